@@ -1,0 +1,113 @@
+#include "platform/MdiForm.h"
+
+#include "platform/Hints.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace platform {
+
+MdiForm::MdiForm(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+MdiForm::~MdiForm() = default;
+
+void MdiForm::attachTo(QMdiArea* area) {
+    frame_ = area->addSubWindow(this);
+    frame_->setObjectName(objectName() + QStringLiteral("Frame"));
+    frame_->setWindowTitle(caption_);
+    frame_->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QString MdiForm::caption() const { return caption_; }
+
+void MdiForm::setCaption(const QString& caption) {
+    caption_ = caption;
+    setWindowTitle(caption);
+    if (frame_)
+        frame_->setWindowTitle(caption);
+}
+
+QString MdiForm::hint() const { return hintOf(this); }
+
+void MdiForm::setHint(const QString& hint) { platform::setHint(this, hint); }
+
+void MdiForm::setClientSize(int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (!frame_) {
+        resize(width, height);
+        return;
+    }
+    const QSize border = frame_->size() - size();
+    frame_->resize(border + QSize(width, height));
+    if (size() != QSize(width, height))  // the frame had not been laid out yet
+        resize(width, height);
+}
+
+int MdiForm::left() const { return frame_ ? frame_->x() : x(); }
+int MdiForm::top() const { return frame_ ? frame_->y() : y(); }
+
+void MdiForm::setPosition(int left, int top) {
+    if (frame_)
+        frame_->move(left, top);
+    else
+        move(left, top);
+}
+
+void MdiForm::setBounds(int left, int top, int width, int height) {
+    if (frame_)
+        frame_->setGeometry(left, top, width, height);
+    else
+        setGeometry(left, top, width, height);
+}
+
+WindowState MdiForm::windowState() const {
+    const QWidget* window = frame_ ? static_cast<const QWidget*>(frame_) : this;
+    if (window->isMinimized())
+        return WindowState::Minimized;
+    if (window->isMaximized())
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void MdiForm::setWindowState(WindowState state) {
+    QWidget* window = frame_ ? static_cast<QWidget*>(frame_) : this;
+    switch (state) {
+    case WindowState::Normal: window->showNormal(); break;
+    case WindowState::Minimized: window->showMinimized(); break;
+    case WindowState::Maximized: window->showMaximized(); break;
+    }
+}
+
+void MdiForm::setColor(QRgb color) {
+    color_ = color;
+    update();
+}
+
+void MdiForm::closeAndFree() {
+    if (frame_)
+        frame_->close();
+    else
+        deleteLater();
+}
+
+void MdiForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, QColor::fromRgb(color_));
+    if (!picture.isNull())
+        painter.drawImage(dirty.topLeft(), picture, dirty);
+}
+
+void MdiForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+    emit resized();
+}
+
+}  // namespace platform

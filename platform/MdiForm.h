@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform {
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// Client area of an MDI child window. It shows its picture (drawn
+// elsewhere, once) and reports resizes; caption, position, client size and
+// window state go through the frame around it.
+class MdiForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit MdiForm(const QString& name, QWidget* parent = nullptr);
+    ~MdiForm() override;
+
+    // Puts the form into a child window of `area`.
+    void attachTo(QMdiArea* area);
+    QMdiSubWindow* frame() const { return frame_; }
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+    QString hint() const;
+    void setHint(const QString& hint);
+
+    int clientWidth() const { return width(); }
+    int clientHeight() const { return height(); }
+    void setClientSize(int width, int height);
+    void setClientWidth(int width) { setClientSize(width, clientHeight()); }
+    void setClientHeight(int height) { setClientSize(clientWidth(), height); }
+
+    // Position and outer size of the frame within the MDI area.
+    int left() const;
+    int top() const;
+    void setPosition(int left, int top);
+    void setBounds(int left, int top, int width, int height);
+
+    WindowState windowState() const;
+    void setWindowState(WindowState state);
+
+    // The picture the form shows at its top-left corner; the rest of the
+    // client area shows the form's colour.
+    QImage picture;
+    void setColor(QRgb color);
+
+    // Closes the child window and frees the form.
+    void closeAndFree();
+
+signals:
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Runs after every change of the client size.
+    virtual void FormResize() {}
+
+private:
+    QMdiSubWindow* frame_ = nullptr;
+    QString caption_;
+    QRgb color_ = 0xFFFFFFFF;
+};
+
+}  // namespace platform

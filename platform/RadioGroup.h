@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+#include <functional>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace platform {
+
+// Group box of radio buttons laid out in one column, with the index of the
+// chosen item (-1 for none). The click handler runs when the user picks an
+// item and when code sets a different index.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr,
+               const QString& name = QString());
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QRadioButton* button(int index) const;
+    int count() const;
+
+    std::function<void()> onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutButtons();
+    QButtonGroup* group_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The 32-bit linear congruential generator both programs draw from:
+// x := x * 134775813 + 1 (mod 2^32).
+class Random {
+public:
+    explicit Random(uint32_t seed = 0) : state_(seed) {}
+
+    void setSeed(uint32_t seed) { state_ = seed; }
+    uint32_t seed() const { return state_; }
+
+    uint32_t step() {
+        state_ = state_ * 134775813u + 1u;
+        return state_;
+    }
+
+    // Uniform in [0, 1): ((x + 2^31) mod 2^32) / 2^32 taken after the step.
+    double real() {
+        const uint32_t shifted = step() + 0x80000000u;
+        return double(shifted) / 4294967296.0;
+    }
+
+    // Uniform integer in [0, range), range at most 65535: (x * range) div 2^32.
+    int32_t below(uint32_t range) {
+        const uint64_t product = uint64_t(step()) * range;
+        return int32_t(product >> 32);
+    }
+
+private:
+    uint32_t state_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "common/TestSupport.h"
+
+namespace testsupport {
+
+RecordingNotifier::RecordingNotifier() { platform::setNotifier(this); }
+RecordingNotifier::~RecordingNotifier() { platform::setNotifier(nullptr); }
+
+void RecordingNotifier::information(const QString& text, const QString&) {
+    informations << text;
+}
+
+bool RecordingNotifier::confirm(const QString& text, const QString&) {
+    confirmations << text;
+    if (answers.empty())
+        return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void RecordingNotifier::error(const QString& text) { errors << text; }
+
+}  // namespace testsupport
