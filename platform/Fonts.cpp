@@ -13,10 +13,9 @@ bool isSymbolFace(const QString& name) {
 }
 
 QFont toQFont(const Font& font) {
-    QString family = QStringLiteral("DejaVu Sans");
-    if (font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
-        family = QStringLiteral("Liberation Sans");  // metric-compatible with Arial
-    QFont result(family);
+    // Liberation Sans is metric-compatible with Arial, close to the classic
+    // sans faces in width, and has the Greek letters the symbol face shows.
+    QFont result(QStringLiteral("Liberation Sans"));
     result.setPixelSize(qMax(1, font.pixels()));
     result.setBold(font.bold);
     result.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));

@@ -13,7 +13,7 @@ void Label::setCaption(const QString& caption) {
         return;
     setText(caption);
     fitToText();
-    repaint();
+    emit captionChanged(caption);
 }
 
 void Label::setAutoSize(bool autoSize) {

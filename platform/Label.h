@@ -17,6 +17,9 @@ public:
 
     void setAutoSize(bool autoSize);
 
+signals:
+    void captionChanged(const QString& caption);
+
 private:
     void fitToText();
     bool autoSize_ = true;

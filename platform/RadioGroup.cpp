@@ -12,6 +12,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     setObjectName(name);
     for (int i = 0; i < items.size(); ++i) {
         auto* radio = new QRadioButton(items[i], this);
+        // Text close beside the indicator, as in the classic radio group.
+        radio->setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
         radio->setObjectName(name + QStringLiteral("Item%1").arg(i));
         group_->addButton(radio, i);
     }
@@ -54,15 +56,15 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 }
 
 void RadioGroup::layoutButtons() {
-    // The items share the space below the caption evenly, as in the classic
-    // radio group.
+    // The classic arrangement: below a caption margin of one text line, the
+    // items share the rest of the height evenly, 8 pixels from the left.
     const int n = count();
     if (n == 0)
         return;
-    const int top = fontMetrics().height() / 2 + 6;
-    const int rowHeight = std::max(1, (height() - top - 4) / n);
+    const int topMargin = fontMetrics().height() + 1;
+    const int rowHeight = std::max(1, (height() - topMargin - 6) / n);
     for (int i = 0; i < n; ++i)
-        button(i)->setGeometry(8, top + i * rowHeight, std::max(1, width() - 12), rowHeight);
+        button(i)->setGeometry(8, topMargin + i * rowHeight, std::max(1, width() - 10), rowHeight);
 }
 
 }  // namespace platform

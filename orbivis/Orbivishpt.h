@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace platform {
+class CheckBox;
+class Edit;
+class HintTracker;
+class Label;
+class RadioGroup;
+class ScrollBar;
+class SpinButton;
+}  // namespace platform
+
+namespace orbivis {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+// The viewer's main window: the control panel with the quantum numbers,
+// size and radial mode, the particle menu, the status line, and the MDI
+// area holding the six views. It owns the program state (ProgramState) and
+// runs the redraw passes.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Creates the child windows in their start-up order; called once the
+    // main window shows maximised and FreieHoehe is measured.
+    void CreateChildWindows();
+    void MeasureFreieHoehe();
+
+    QMdiArea* mdiArea() const { return mdiArea_; }
+
+    // Quantum-number fields.
+    void Edit1Change();   // leaving the n field
+    void Edit1Change2();  // the n field's text changed
+    void Edit2Change();
+    void Edit2Change2();
+    void Edit3Change();
+    void Edit3Change2();
+    void SpinButton1DownClick();
+    void SpinButton1UpClick();
+    void SpinButton2DownClick();
+    void SpinButton2UpClick();
+    void SpinButton3DownClick();
+    void SpinButton3UpClick();
+
+    // Size of the coordinate systems and radial mode.
+    void Edit4Change();
+    void ScrollBar1Change();
+    void CheckBox1Click();
+    void RadioGroup1Click();
+
+    // Particles.
+    void Elektron1Click();
+    void Myon1Click();
+    void Proton1Click();
+    void Benutzerdefiniert1Click();
+    void Benutzerdefiniert2Click();
+
+    // Redraw passes.
+    void Timer1Timer();
+    void Button1Click();
+    void ZeichneFenster();
+    void Leer();
+    void BitmapsAuffrischen() {}
+
+    // Child windows, created by CreateChildWindows.
+    TForm1* Form1 = nullptr;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm6* Form6 = nullptr;
+
+    // Controls.
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    platform::Edit* Edit1 = nullptr;
+    platform::Edit* Edit2 = nullptr;
+    platform::Edit* Edit3 = nullptr;
+    platform::Edit* Edit4 = nullptr;
+    platform::Edit* Edit5 = nullptr;
+    platform::Edit* Edit6 = nullptr;
+    platform::Edit* Edit7 = nullptr;
+    platform::Edit* Edit8 = nullptr;
+    platform::Edit* Edit9 = nullptr;
+    platform::SpinButton* SpinButton1 = nullptr;
+    platform::SpinButton* SpinButton2 = nullptr;
+    platform::SpinButton* SpinButton3 = nullptr;
+    platform::ScrollBar* ScrollBar1 = nullptr;
+    platform::CheckBox* CheckBox1 = nullptr;
+    platform::RadioGroup* RadioGroup1 = nullptr;
+    platform::Label* Label1 = nullptr;   // status
+    platform::Label* Label7 = nullptr;   // hint line
+    platform::Label* Label9 = nullptr;   // energy
+    platform::Label* Label13 = nullptr;  // letter of l
+    platform::Label* Label14 = nullptr;  // n
+    QPushButton* Button1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QAction* Proton1 = nullptr;
+    QAction* Benutzerdefiniert2 = nullptr;
+    QAction* Elektron1 = nullptr;
+    QAction* Myon1 = nullptr;
+    QAction* Benutzerdefiniert1 = nullptr;
+
+private:
+    void FormCreate();
+    void buildTopPanel();
+    void buildStatusPanel();
+    void buildParticleMenu();
+    void setLabel9Energy(const QString& prefix, const QString& suffix);
+    void autoSize();
+    void setSphericalCaption();
+    void recomputeParticles();
+    void validateQuantumNumbers();
+    void setStatus(const QString& text, bool repaintNow);
+    QPixmap redrawPicture() const;
+
+    QMdiArea* mdiArea_ = nullptr;
+    std::unique_ptr<platform::HintTracker> hints_;
+};
+
+// Starts the viewer: creates the main window and its child windows in
+// their order, shows it maximised and starts the redraw timer.
+TMainForm* StartOrbivis();
+// The running main window, or nullptr.
+TMainForm* MainForm();
+
+// Spectroscopic letter of l (S P D F G H I J K ...).
+QString spectroscopicLetter(int l);
+
+}  // namespace orbivis

@@ -1,0 +1,9 @@
+#include "orbivis/Orbivishpt.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    orbivis::StartOrbivis();
+    return app.exec();
+}

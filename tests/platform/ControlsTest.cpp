@@ -1,0 +1,149 @@
+#include "platform/CheckBox.h"
+#include "platform/Edit.h"
+#include "platform/Hints.h"
+#include "platform/Label.h"
+#include "platform/RadioGroup.h"
+#include "platform/ScrollBar.h"
+#include "platform/SpinButton.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Controls, EditRunsItsChangeHandlerOnlyForARealChangeBeforeSetTextReturns) {
+    Edit edit(nullptr, "Edit1");
+    QStringList seen;
+    edit.onChange = [&] { seen << edit.text(); };
+    edit.setText("12");
+    ASSERT_EQ(seen, QStringList{"12"});  // ran inside setText
+    edit.setText("12");
+    EXPECT_EQ(seen.size(), 1);
+    QTest::keyClicks(&edit, "3");
+    EXPECT_EQ(seen.last(), "123");
+    EXPECT_EQ(seen.size(), 2);
+}
+
+TEST(Controls, EditChangeHandlerMayAssignTheFieldAgainNested) {
+    Edit edit;
+    int depth = 0, maxDepth = 0;
+    edit.onChange = [&] {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        if (edit.text().size() > 2)
+            edit.setText(edit.text().left(2));
+        --depth;
+    };
+    edit.setText("12x");
+    EXPECT_EQ(edit.text(), "12");
+    EXPECT_EQ(maxDepth, 2);
+}
+
+TEST(Controls, EditExitHandlerRunsWhenTheFocusMovesToAnotherControl) {
+    Edit edit;
+    int exits = 0;
+    edit.onExit = [&] { ++exits; };
+    QFocusEvent toOther(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &toOther);
+    EXPECT_EQ(exits, 1);
+    QFocusEvent toOtherApplication(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&edit, &toOtherApplication);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&edit, &toMenu);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(Controls, ScrollBarClampsAndRunsItsHandlerOnlyOnARealChange) {
+    ScrollBar bar(Qt::Horizontal, nullptr, "ScrollBar1");
+    bar.setRange(1, 400);
+    bar.setPosition(3);
+    QList<int> seen;
+    bar.onChange = [&] { seen << bar.position(); };
+    bar.setPosition(1200);
+    bar.setPosition(500);  // clamps to 400 again: no change
+    bar.setPosition(-7);
+    bar.setPosition(1);
+    EXPECT_EQ(seen, (QList<int>{400, 1}));
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the user moves it
+    EXPECT_EQ(seen.last(), 2);
+}
+
+TEST(Controls, CheckBoxRunsItsClickHandlerWhenCodeChangesTheState) {
+    CheckBox box("automatic");
+    box.setChecked(true);
+    int clicks = 0;
+    box.onClick = [&] { ++clicks; };
+    box.setChecked(true);
+    EXPECT_EQ(clicks, 0);
+    box.setChecked(false);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(box.isChecked());
+    box.click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(box.isChecked());
+}
+
+TEST(Controls, RadioGroupKeepsItsItemIndex) {
+    RadioGroup group("Radial", {"R", "R", "r  R"}, nullptr, "RadioGroup1");
+    QList<int> seen;
+    group.onClick = [&] { seen << group.itemIndex(); };
+    EXPECT_EQ(group.itemIndex(), -1);
+    group.setItemIndex(1);
+    group.setItemIndex(1);
+    group.button(2)->click();
+    EXPECT_EQ(seen, (QList<int>{1, 2}));
+}
+
+TEST(Controls, SpinButtonReportsUpAndDownClicks) {
+    SpinButton spin(nullptr, "SpinButton1");
+    spin.resize(16, 25);
+    QStringList seen;
+    spin.onUpClick = [&] { seen << "up"; };
+    spin.onDownClick = [&] { seen << "down"; };
+    spin.upButton()->click();
+    spin.downButton()->click();
+    EXPECT_EQ(seen, (QStringList{"up", "down"}));
+    EXPECT_TRUE(spin.upButton()->autoRepeat());
+}
+
+TEST(Hints, TheHintLineShowsTheLongPartOfTheNearestHint) {
+    EXPECT_EQ(longHint("short|long"), "long");
+    EXPECT_EQ(longHint("whole"), "whole");
+    EXPECT_EQ(longHint("|caption"), "caption");
+    EXPECT_EQ(shortHint("short|long"), "short");
+
+    QWidget panel;
+    setHint(&panel, "Panel hint");
+    auto* inner = new QWidget(&panel);
+    auto* plain = new QWidget(&panel);
+    auto* bar = new QWidget(&panel);
+    setHint(bar, "nach links verkleinern, nach rechts vergrößern");
+    setHint(inner, "n:|Hauptquantenzahl", true);
+    EXPECT_EQ(inner->toolTip(), "n:");
+    EXPECT_TRUE(bar->toolTip().isEmpty());  // no pop-up unless asked for
+
+    QStringList shown;
+    HintTracker tracker([&](const QString& hint) { shown << hint; });
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(bar, &enter);
+    QApplication::sendEvent(inner, &enter);
+    QApplication::sendEvent(plain, &enter);  // falls back to the panel's hint
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&panel, &leave);
+    EXPECT_EQ(shown, (QStringList{"nach links verkleinern, nach rechts vergrößern", "Hauptquantenzahl",
+                                  "Panel hint", ""}));
+}
+
+TEST(Controls, LabelReportsCaptionChanges) {
+    Label label("State:", nullptr, "Label1");
+    QStringList seen;
+    QObject::connect(&label, &Label::captionChanged, [&](const QString& c) { seen << c; });
+    label.setCaption("State: ready");
+    label.setCaption("State: ready");
+    EXPECT_EQ(seen, QStringList{"State: ready"});
+    EXPECT_EQ(label.caption(), "State: ready");
+}
