@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace streuwerk {
+
+// The red source shape of the trajectory view: a rounded rectangle whose
+// vertical centre marks the impact parameter. It reports the mouse to its
+// window, which moves it.
+class TSourceShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSourceShape(QWidget* parent = nullptr);
+
+    static constexpr int kWidth = 25;
+    static constexpr int kHeight = 9;
+    static constexpr int kLeft = 32;
+
+    // buttons and modifiers of the press; y within the shape
+    std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers)> onMouseDown;
+    std::function<void(int y)> onMouseMove;
+    std::function<void()> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace streuwerk
