@@ -1,12 +1,22 @@
 #include "platform/Edit.h"
 
-#include <QFocusEvent>
+#include <QApplication>
+#include <QMdiSubWindow>
 
 namespace platform {
+
+const QWidget* owningForm(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(w) || w->isWindow())
+            return w;
+    }
+    return nullptr;
+}
 
 Edit::Edit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);
     connect(this, &QLineEdit::textEdited, this, [this] { fireChange(); });
+    connect(qApp, &QApplication::focusChanged, this, &Edit::focusMoved);
 }
 
 void Edit::setText(const QString& text) {
@@ -21,14 +31,20 @@ void Edit::fireChange() {
         onChange();
 }
 
-void Edit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    // Switching to another application or opening a menu is no exit.
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+void Edit::focusMoved(QWidget* from, QWidget* to) {
+    if (from != this && !exitPending_)
         return;
-    if (onExit)
-        onExit();
+    if (to == this) {
+        exitPending_ = false;
+        return;
+    }
+    if (to && owningForm(to) == owningForm(this)) {
+        exitPending_ = false;
+        if (onExit)
+            onExit();
+        return;
+    }
+    exitPending_ = true;
 }
 
 }  // namespace platform

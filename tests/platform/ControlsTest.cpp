@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -43,18 +46,39 @@ TEST(Controls, EditChangeHandlerMayAssignTheFieldAgainNested) {
     EXPECT_EQ(maxDepth, 2);
 }
 
-TEST(Controls, EditExitHandlerRunsWhenTheFocusMovesToAnotherControl) {
-    Edit edit;
+TEST(Controls, EditExitHandlerRunsWhenTheFocusMovesToAnotherControlOfItsWindow) {
+    QMainWindow window;
+    auto* central = new QWidget(&window);
+    auto* edit = new Edit(central, "Edit1");
+    auto* other = new Edit(central, "Edit2");
+    other->move(0, 40);
+    auto* area = new QMdiArea(central);
+    area->setGeometry(0, 80, 300, 200);
+    window.setCentralWidget(central);
+    auto* childField = new QLineEdit;
+    area->addSubWindow(childField)->show();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int exits = 0;
-    edit.onExit = [&] { ++exits; };
-    QFocusEvent toOther(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&edit, &toOther);
+    edit->onExit = [&] { ++exits; };
+
+    edit->setFocus();
+    other->setFocus();
     EXPECT_EQ(exits, 1);
-    QFocusEvent toOtherApplication(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(&edit, &toOtherApplication);
-    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(&edit, &toMenu);
+
+    // Into a child window and back to the field itself: no exit.
+    edit->setFocus();
+    childField->setFocus();
     EXPECT_EQ(exits, 1);
+    edit->setFocus();
+    EXPECT_EQ(exits, 1);
+
+    // Into a child window, then on to another control of the main window:
+    // the exit follows then.
+    childField->setFocus();
+    other->setFocus();
+    EXPECT_EQ(exits, 2);
 }
 
 TEST(Controls, ScrollBarClampsAndRunsItsHandlerOnlyOnARealChange) {
