@@ -3,6 +3,7 @@
 #include "orbivis/D3dar.h"
 #include "orbivis/Farbend.h"
 #include "orbivis/Kugel.h"
+#include "orbivis/ParticleDialog.h"
 #include "orbivis/Physics.h"
 #include "orbivis/Pktdi.h"
 #include "orbivis/ProgramState.h"
@@ -389,6 +390,8 @@ void TMainForm::CreateChildWindows() {
     Form1 = new TForm1;
     attach(Form1);
     Form1->FormCreate();
+    KernteilchenDlg = new TKernteilchenDlg(this);
+    BtnBottomDlg = new TBtnBottomDlg(this);
     Form3 = new TForm3;
     attach(Form3);
     Form3->FormCreate();
@@ -650,7 +653,7 @@ void TMainForm::RadioGroup1Click() {
 
 // ---- Particles ---------------------------------------------------------------
 
-void TMainForm::recomputeParticles() {
+void TMainForm::recomputeParticles(bool userDefinedChoice) {
     ProgramState& s = state();
     const bool bohrPair = Proton1->isChecked() && Elektron1->isChecked();
     s.ReduzierteMasse = reducedMass(s.Bahnmasse, s.Kernmasse);
@@ -663,8 +666,7 @@ void TMainForm::recomputeParticles() {
     platform::setHint(Edit6, sizeHint);
     platform::setHint(Edit5, sizeHint, true);
     Edit5->setText("Größe [" + s.Einheit + "]:");
-    const bool userDefined = Benutzerdefiniert1->isChecked() || Benutzerdefiniert2->isChecked();
-    setLabel9Energy("Energy:", userDefined ? "eV   " : "eV  ");
+    setLabel9Energy("Energy:", userDefinedChoice ? "eV   " : "eV  ");
     Label9->repaint();
     Button1Click();
 }
@@ -677,7 +679,7 @@ void TMainForm::Elektron1Click() {
     s.Bahnladung = -1.0;
     s.Bahnmasse = Constants::Elektronenmasse;
     s.Bahnname = "Elektron";
-    recomputeParticles();
+    recomputeParticles(false);
 }
 
 void TMainForm::Myon1Click() {
@@ -688,7 +690,7 @@ void TMainForm::Myon1Click() {
     s.Bahnladung = -1.0;
     s.Bahnmasse = Constants::Myonmasse;
     s.Bahnname = "Myon";
-    recomputeParticles();
+    recomputeParticles(false);
 }
 
 void TMainForm::Proton1Click() {
@@ -698,13 +700,27 @@ void TMainForm::Proton1Click() {
     s.Kernmasse = Constants::Protonmasse;
     s.Kernladung = 1.0;
     s.Kernname = "Proton";
-    recomputeParticles();
+    recomputeParticles(false);
 }
 
-// The particle dialogs are not part of this build yet: without them the
-// user-defined items leave the current pair unchanged.
-void TMainForm::Benutzerdefiniert1Click() {}
-void TMainForm::Benutzerdefiniert2Click() {}
+void TMainForm::Benutzerdefiniert1Click() {
+    if (BtnBottomDlg->exec() != QDialog::Accepted)
+        return;
+    Benutzerdefiniert1->setChecked(true);
+    Myon1->setChecked(false);
+    Elektron1->setChecked(false);
+    state().Bahnname = "User Def.";
+    recomputeParticles(true);
+}
+
+void TMainForm::Benutzerdefiniert2Click() {
+    if (KernteilchenDlg->exec() != QDialog::Accepted)
+        return;
+    Benutzerdefiniert2->setChecked(true);
+    Proton1->setChecked(false);
+    state().Kernname = "User Def.";
+    recomputeParticles(true);
+}
 
 // ---- Redraw passes -----------------------------------------------------------
 

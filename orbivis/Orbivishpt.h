@@ -30,6 +30,8 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
+class TBtnBottomDlg;
+class TKernteilchenDlg;
 
 // The viewer's main window: the control panel with the quantum numbers,
 // size and radial mode, the particle menu, the status line, and the MDI
@@ -89,6 +91,8 @@ public:
     TForm4* Form4 = nullptr;
     TForm5* Form5 = nullptr;
     TForm6* Form6 = nullptr;
+    TKernteilchenDlg* KernteilchenDlg = nullptr;
+    TBtnBottomDlg* BtnBottomDlg = nullptr;
 
     // Controls.
     QWidget* Panel1 = nullptr;
@@ -130,7 +134,9 @@ private:
     void setLabel9Energy(const QString& prefix, const QString& suffix);
     void autoSize();
     void setSphericalCaption();
-    void recomputeParticles();
+    // The common recomputation after a particle choice; the energy line's
+    // suffix tells a user-defined choice from a preset.
+    void recomputeParticles(bool userDefinedChoice);
     void validateQuantumNumbers();
     void setStatus(const QString& text, bool repaintNow);
     QPixmap redrawPicture() const;
