@@ -129,7 +129,10 @@ void TBerechnungwindow::koordinatensystem(int impactPosition, int circlePosition
     }
 
     const int axisY = h - 30;
-    const int columns = int(Round(w * (s.ViewWidth / 1600.0) / 2.0 / spacing / s.PixelsPerFm));
+    // A picture without height has no scale; its tick count would be infinite.
+    const int columns = s.PixelsPerFm > 0.0
+                            ? int(Round(w * (s.ViewWidth / 1600.0) / 2.0 / spacing / s.PixelsPerFm))
+                            : -4;
     for (int i = -columns - 3; i <= columns + 3; ++i) {
         const int x = int(Round(spacing * s.PixelsPerFm * i)) + w / 2;
         c.moveTo(x, axisY);
