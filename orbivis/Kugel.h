@@ -1,9 +1,23 @@
 #pragma once
 
+#include "orbivis/wavekernel.h"
+#include "platform/Canvas.h"
 #include "platform/MdiForm.h"
+
+#include <QString>
+
+class QMouseEvent;
 
 namespace orbivis {
 
+// Largest square of the angular factor over theta = 0, 1, ..., 360 degrees.
+double sphericalMaximum(WaveKernel kernel);
+
+// Caption of the spherical window for l and m.
+QString sphericalCaption(int l, int m);
+
+// The spherical-function window: |Y(l,m)|^2 as a polar diagram in a plane
+// through the z axis, with a sketch of the angle theta.
 class TForm6 : public platform::MdiForm {
     Q_OBJECT
 public:
@@ -13,6 +27,24 @@ public:
     void FormLeer();
     void FormLeer2();
     void FormPaint();
+
+    const platform::Bitmap& bitmap() const { return bitmap_; }
+    // Plot radius of the last picture, px.
+    int plotRadius() const { return plotRadius_; }
+    QWidget* Image1 = nullptr;
+
+protected:
+    void FormResize() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fillWhite();
+    void drawAngleSketch();
+    void drawAxes();
+    void drawCurve();
+
+    platform::Bitmap bitmap_;
+    int plotRadius_ = 0;
 };
 
 }  // namespace orbivis

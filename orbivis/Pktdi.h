@@ -1,9 +1,56 @@
 #pragma once
 
+#include "orbivis/wavekernel.h"
+#include "platform/Canvas.h"
 #include "platform/MdiForm.h"
+#include "platform/Random.h"
+
+#include <vector>
+
+class QMouseEvent;
 
 namespace orbivis {
 
+struct DotIntensityMaxima {
+    double maxR = 0.0;    // largest sampled R^2
+    double maxP = 0.0;    // largest sampled square of the angular factor
+    int evaluations = 0;  // kernel calls of both scans
+};
+
+// R^2 over r from (n-1)^2 - 1 (0 for n = 1) in steps of 0.01 up to
+// (n+2)^2 + 1, at most 400 but at least the size S; the angular factor's
+// square over theta = 0, 0.03, ... up to 3.5.
+DotIntensityMaxima dotIntensityMaxima(WaveKernel kernel, int size);
+
+// |psi|^2 at pixel (i, j) of the upper-left quarter, centre (W2, H2),
+// P pixels per length unit.
+double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, double P);
+
+// |psi|^2 of every point of the upper-left quarter in drawing order:
+// i from W2 down to 0, within it j from H2 down to 0. Spread over up to
+// `threads` threads; the values are those of quarterPlaneDensity.
+std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int H2, double P,
+                                          unsigned threads);
+
+// Lights the pixels of the dot picture: for each point in drawing order
+// with a density v <> 0, four trials with a new u each, at (i, j),
+// (CW-i, j), (CW-i, CH-j) and (i, CH-j); a trial lights its pixel when
+// u * N / v <= 1. Points of density 0 draw no numbers.
+void scatterDots(platform::Canvas& canvas, const std::vector<double>& densities, int W2, int H2,
+                 int CW, int CH, double normaliser, platform::Random& random);
+
+// Ticks of the coordinate frame: k = first .. last, labelled k * spacing
+// length units; labelLeft is the left edge of the labels of the left axis.
+struct DotIntensityTicks {
+    int spacing = 1;
+    int first = 0;
+    int last = 0;
+    int labelLeft = 1;
+};
+DotIntensityTicks dotIntensityTicks(int size);
+
+// The dot-intensity window: |psi|^2 as random white dots on black in a
+// plane through the z axis.
 class TForm1 : public platform::MdiForm {
     Q_OBJECT
 public:
@@ -12,6 +59,20 @@ public:
     void FormCreate();
     void FormLeer();
     void FormPaint();
+    void Koordinatensystem();
+
+    const platform::Bitmap& bitmap() const { return bitmap_; }
+    QWidget* Image1 = nullptr;
+    QWidget* Image2 = nullptr;
+
+protected:
+    void FormResize() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fillBlack();
+
+    platform::Bitmap bitmap_;
 };
 
 }  // namespace orbivis
