@@ -282,7 +282,7 @@ void TMainForm::buildTopPanel() {
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] {
             if (Button1->isEnabled())
-                Button1->animateClick();
+                Button1->click();
         });
     }
 

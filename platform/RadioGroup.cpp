@@ -13,7 +13,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     for (int i = 0; i < items.size(); ++i) {
         auto* radio = new QRadioButton(items[i], this);
         // Text close beside the indicator, as in the classic radio group.
-        radio->setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
+        radio->setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
         radio->setObjectName(name + QStringLiteral("Item%1").arg(i));
         group_->addButton(radio, i);
     }

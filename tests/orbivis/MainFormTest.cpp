@@ -382,6 +382,16 @@ TEST_F(MainFormTest, NumbersStillBeingTypedAreNotDrawnByTheTimerButValidatedByTh
     EXPECT_EQ(state().NeuKugel, 0);
 }
 
+TEST_F(MainFormTest, EnterPressesTheRedrawButtonEvenFromAField) {
+    enter("Edit1", "3");
+    type("Edit2", "2");
+    ASSERT_EQ(state().NeuPunktdichte, 1);  // still set from the start
+    QTest::keyClick(edit("Edit2"), Qt::Key_Return);
+    EXPECT_EQ(label("Label1"), "State: ready");
+    EXPECT_EQ(state().Textpuffer, "Formel320");
+    EXPECT_EQ(state().NeuPunktdichte, 0);
+}
+
 TEST_F(MainFormTest, TheHintLineShowsTheControlUnderTheMouse) {
     QEvent enterEvent(QEvent::Enter);
     QApplication::sendEvent(find<platform::ScrollBar>(form, "ScrollBar1"), &enterEvent);
