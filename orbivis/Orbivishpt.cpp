@@ -3,6 +3,7 @@
 #include "orbivis/D3dar.h"
 #include "orbivis/Farbend.h"
 #include "orbivis/Kugel.h"
+#include "orbivis/OrbivisRandom.h"
 #include "orbivis/ParticleDialog.h"
 #include "orbivis/Physics.h"
 #include "orbivis/Pktdi.h"
@@ -145,6 +146,7 @@ void TMainForm::FormCreate() {
     hints_ = std::make_unique<platform::HintTracker>(
         [this](const QString& hint) { Label7->setCaption(hint); });
     resetState();
+    resetOrbivisRandom();
     ProgramState& s = state();
     s.n = 1;
     s.m = 0;

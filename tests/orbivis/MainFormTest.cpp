@@ -417,3 +417,21 @@ TEST(ParticlePhysics, LengthUnitsAndLevelEnergiesOfThePresets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OrbivisStartUp, TheFirstTimerTickDrawsEveryRequestedWindow) {
+    testsupport::RecordingNotifier notifier;
+    TMainForm* form = StartOrbivis();
+    EXPECT_EQ(orbivis::state().NeuFarbig, 0);  // the colored view asks for itself once sized
+    auto* status = find<platform::Label>(form, "Label1");
+    EXPECT_EQ(status->caption(), "State:");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status->caption() == "State: ready"; }, 5000));
+    const ProgramState& s = state();
+    EXPECT_EQ(s.NeuPunktdichte + s.NeuRadial + s.NeuKugel + s.NeuFormel + s.Neu3D, 0);
+    EXPECT_EQ(s.Textpuffer, "Formel100");
+    EXPECT_TRUE(notifier.errors.isEmpty());
+    delete form;
+}
+
+}  // namespace
