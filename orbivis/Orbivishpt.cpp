@@ -537,70 +537,66 @@ void TMainForm::Edit3Change2() {
     Form6->FormLeer();
 }
 
-void TMainForm::SpinButton1DownClick() {
-    ProgramState& s = state();
-    s.n = int16_t(s.n - 1);
-    if (s.n == 0) {
-        s.n = 1;
+void TMainForm::finishSpin(int16_t value, bool corrected, platform::Edit* field,
+                           void (TMainForm::*leaveField)()) {
+    if (corrected)
         platform::notifier().beep();
-    }
-    Edit1->setText(IntText(s.n));
-    Edit1Change();
+    field->setText(IntText(value));
+    (this->*leaveField)();
+}
+
+void TMainForm::SpinButton1DownClick() {
+    int16_t& n = state().n;
+    n = int16_t(n - 1);
+    const bool atLimit = n == 0;
+    if (atLimit)
+        n = 1;
+    finishSpin(n, atLimit, Edit1, &TMainForm::Edit1Change);
 }
 
 void TMainForm::SpinButton1UpClick() {
-    ProgramState& s = state();
-    s.n = int16_t(s.n + 1);
-    if (s.n > 20) {
-        s.n = 20;
-        platform::notifier().beep();
-    }
-    Edit1->setText(IntText(s.n));
-    Edit1Change();
+    int16_t& n = state().n;
+    n = int16_t(n + 1);
+    const bool atLimit = n > 20;
+    if (atLimit)
+        n = 20;
+    finishSpin(n, atLimit, Edit1, &TMainForm::Edit1Change);
 }
 
 void TMainForm::SpinButton2DownClick() {
-    ProgramState& s = state();
-    s.l = int16_t(s.l - 1);
-    if (s.l < 0) {
-        s.l = 0;
-        platform::notifier().beep();
-    }
-    Edit2->setText(IntText(s.l));
-    Edit2Change();
+    int16_t& l = state().l;
+    l = int16_t(l - 1);
+    const bool atLimit = l < 0;
+    if (atLimit)
+        l = 0;
+    finishSpin(l, atLimit, Edit2, &TMainForm::Edit2Change);
 }
 
 void TMainForm::SpinButton2UpClick() {
     ProgramState& s = state();
     s.l = int16_t(s.l + 1);
-    if (s.l > s.n - 1) {
+    const bool atLimit = s.l > s.n - 1;
+    if (atLimit)
         s.l = int16_t(s.n - 1);
-        platform::notifier().beep();
-    }
-    Edit2->setText(IntText(s.l));
-    Edit2Change();
+    finishSpin(s.l, atLimit, Edit2, &TMainForm::Edit2Change);
 }
 
 void TMainForm::SpinButton3DownClick() {
     ProgramState& s = state();
     s.m = int16_t(s.m - 1);
-    if (s.m < -s.l) {
+    const bool atLimit = s.m < -s.l;
+    if (atLimit)
         s.m = int16_t(-s.l);
-        platform::notifier().beep();
-    }
-    Edit3->setText(IntText(s.m));
-    Edit3Change();
+    finishSpin(s.m, atLimit, Edit3, &TMainForm::Edit3Change);
 }
 
 void TMainForm::SpinButton3UpClick() {
     ProgramState& s = state();
     s.m = int16_t(s.m + 1);
-    if (s.m > s.l) {
+    const bool atLimit = s.m > s.l;
+    if (atLimit)
         s.m = s.l;
-        platform::notifier().beep();
-    }
-    Edit3->setText(IntText(s.m));
-    Edit3Change();
+    finishSpin(s.m, atLimit, Edit3, &TMainForm::Edit3Change);
 }
 
 // ---- Size and radial mode ---------------------------------------------------
@@ -673,27 +669,21 @@ void TMainForm::recomputeParticles(bool userDefinedChoice) {
     Button1Click();
 }
 
-void TMainForm::Elektron1Click() {
-    Elektron1->setChecked(true);
-    Myon1->setChecked(false);
-    Benutzerdefiniert1->setChecked(false);
+void TMainForm::chooseOrbitParticle(QAction* item, double mass, const QString& name) {
+    for (QAction* orbitItem : {Elektron1, Myon1, Benutzerdefiniert1})
+        orbitItem->setChecked(orbitItem == item);
     ProgramState& s = state();
     s.Bahnladung = -1.0;
-    s.Bahnmasse = Constants::Elektronenmasse;
-    s.Bahnname = "Elektron";
+    s.Bahnmasse = mass;
+    s.Bahnname = name;
     recomputeParticles(false);
 }
 
-void TMainForm::Myon1Click() {
-    Myon1->setChecked(true);
-    Elektron1->setChecked(false);
-    Benutzerdefiniert1->setChecked(false);
-    ProgramState& s = state();
-    s.Bahnladung = -1.0;
-    s.Bahnmasse = Constants::Myonmasse;
-    s.Bahnname = "Myon";
-    recomputeParticles(false);
+void TMainForm::Elektron1Click() {
+    chooseOrbitParticle(Elektron1, Constants::Elektronenmasse, "Elektron");
 }
+
+void TMainForm::Myon1Click() { chooseOrbitParticle(Myon1, Constants::Myonmasse, "Myon"); }
 
 void TMainForm::Proton1Click() {
     Proton1->setChecked(true);

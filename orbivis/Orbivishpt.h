@@ -137,6 +137,10 @@ private:
     // The common recomputation after a particle choice; the energy line's
     // suffix tells a user-defined choice from a preset.
     void recomputeParticles(bool userDefinedChoice);
+    void chooseOrbitParticle(QAction* item, double mass, const QString& name);
+    // Ends a spin click: beeps for a correction, shows the value and leaves
+    // the field.
+    void finishSpin(int16_t value, bool corrected, platform::Edit* field, void (TMainForm::*leaveField)());
     void validateQuantumNumbers();
     void setStatus(const QString& text, bool repaintNow);
     QPixmap redrawPicture() const;
