@@ -1,18 +1,31 @@
 #include "streuwerk/CountingSimulation.h"
+#include "streuwerk/Graphdar.h"
+#include "streuwerk/ScatteringState.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
+
+using streuwerk::CountingSimulation;
+using streuwerk::ScatteringState;
+
+void prepareGold(ScatteringState& state) {
+    state.resetToStartValues();
+    state.fillReferenceData();
+    state.CoulombConst = CountingSimulation::coulombConstFor(79, state);
+    state.ParticlesPerTick = 25600;
+    state.SimStopped = false;
+}
 
 // One timer tick of the counting simulation with the largest batch the
 // speed test can choose.
 void BM_SimulationBatch(benchmark::State& bench) {
-    streuwerk::ScatteringState state;
-    state.resetToStartValues();
-    state.CoulombConst = streuwerk::CountingSimulation::coulombConstFor(79, state);
-    state.ParticlesPerTick = 25600;
-    state.SimStopped = false;
-    streuwerk::CountingSimulation simulation(state);
+    ScatteringState state;
+    prepareGold(state);
+    CountingSimulation simulation(state);
     uint32_t seed = 1;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(simulation.runBatch(seed));
@@ -22,6 +35,30 @@ void BM_SimulationBatch(benchmark::State& bench) {
 }
 BENCHMARK(BM_SimulationBatch)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A full redraw of the angular-distribution graph after a minute of data.
+void BM_GraphRedraw(benchmark::State& bench) {
+    ScatteringState& state = streuwerk::scatteringState();
+    prepareGold(state);
+    CountingSimulation simulation(state);
+    for (int batch = 0; batch < 60; ++batch)
+        simulation.runBatch(uint32_t(1000 * batch + 1));
+    streuwerk::TGraph graph;
+    graph.resize(int(bench.range(0)), int(bench.range(1)));
+    for (auto _ : bench) {
+        graph.Zeichne();
+        benchmark::DoNotOptimize(graph.picture.constBits());
+    }
+}
+BENCHMARK(BM_GraphRedraw)->Args({260, 700})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
