@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -506,6 +507,36 @@ TEST_F(GraphTest, ExtremeSizesDrawWithoutWritingOutside) {
         EXPECT_EQ(g->GraphBitmap.image.size(), size);
     }
     EXPECT_EQ(state().MaxBin, 1);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(GraphTest, ARedrawAsksForOnePaintAndNoMore) {
+    TGraph* g = graph();
+    g->resize(300, 400);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 100)
+        QApplication::processEvents();
+    PaintCounter counter;
+    g->installEventFilter(&counter);
+    g->Zeichne();
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 300)
+        QApplication::processEvents();
+    g->removeEventFilter(&counter);
+    EXPECT_LE(counter.paints, 1);
 }
 
 }  // namespace
