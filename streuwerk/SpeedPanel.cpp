@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "platform/ScrollBar.h"
 #include "streuwerk/Berech.h"
+#include "streuwerk/Glyphs.h"
 #include "streuwerk/ScatteringState.h"
 #include "streuwerk/TrajectoryIntegrator.h"
 
@@ -34,6 +35,7 @@ platform::ScrollBar* slider(QWidget* parent, const QString& name, int minimum, i
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* result = new QPushButton(caption, parent);
+    result->setIconSize(QSize(24, 24));
     result->setObjectName(name);
     result->setFocusPolicy(Qt::NoFocus);
     return result;
@@ -80,15 +82,19 @@ TSpeedPanel::TSpeedPanel(QWidget* parent) : QFrame(parent) {
     ScrollBar9 = slider(GroupBox3, QStringLiteral("ScrollBar9"), 40, 99, 20, 79);
     platform::place(ScrollBar9, 8, 49, 156, 16);
 
-    BitBtn3 = button(this, QStringLiteral("BitBtn3"), QStringLiteral("\u2192"));
+    BitBtn3 = button(this, QStringLiteral("BitBtn3"), QString());
+    BitBtn3->setIcon(Glyphs::singleShot());
     platform::place(BitBtn3, 700, 8, 44, 32);
-    BitBtn4 = button(this, QStringLiteral("BitBtn4"), QStringLiteral("\u21F6"));
+    BitBtn4 = button(this, QStringLiteral("BitBtn4"), QString());
+    BitBtn4->setIcon(Glyphs::family());
     platform::place(BitBtn4, 748, 8, 44, 32);
     BitBtn5 = button(this, QStringLiteral("BitBtn5"), QStringLiteral("erase"));
     platform::place(BitBtn5, 796, 8, 64, 32);
-    BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("+"));
+    BitBtn1 = button(this, QStringLiteral("BitBtn1"), QString());
+    BitBtn1->setIcon(Glyphs::zoomIn());
     platform::place(BitBtn1, 700, 44, 44, 30);
-    BitBtn2 = button(this, QStringLiteral("BitBtn2"), QStringLiteral("\u2212"));
+    BitBtn2 = button(this, QStringLiteral("BitBtn2"), QString());
+    BitBtn2->setIcon(Glyphs::zoomOut());
     platform::place(BitBtn2, 748, 44, 44, 30);
 
     // Hints are stored from the start and shown only when switched on.
