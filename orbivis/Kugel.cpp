@@ -79,15 +79,18 @@ void TForm6::fillWhite() {
     canvas.pen.color = platform::clWhite;
     canvas.brush.color = platform::clWhite;
     canvas.brush.style = platform::BrushStyle::Solid;
-    // Pen and brush are both white, so the filled box is the whole rectangle.
-    canvas.fillRect(QRect(0, 0, std::max(width(), bitmap_.width()), std::max(height(), bitmap_.height())));
+    // White pen and brush over the whole picture: a fresh white bitmap of
+    // the same size, without a per-pixel fill.
+    bitmap_.setSize(bitmap_.width(), bitmap_.height());
+}
+
+void TForm6::FormLeer() {
+    fillWhite();
     picture = bitmap_.image;
     update();
 }
 
-void TForm6::FormLeer() { fillWhite(); }
-
-void TForm6::FormLeer2() { fillWhite(); }
+void TForm6::FormLeer2() { FormLeer(); }
 
 void TForm6::FormPaint() {
     const ProgramState& s = state();
@@ -98,7 +101,7 @@ void TForm6::FormPaint() {
         || (s.MaxFenster != 0 && s.MaxFenster != kWindowNumber))
         return;
 
-    FormLeer();
+    fillWhite();
     const int CW = clientWidth(), CH = clientHeight();
     platform::Canvas& canvas = bitmap_.canvas;
     canvas.font.name = QStringLiteral("Symbol");

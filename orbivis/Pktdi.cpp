@@ -10,6 +10,11 @@
 #include <cmath>
 #include <thread>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ORBIVIS_X86_UPPER_STATE 1
+#endif
+
 namespace orbivis {
 
 namespace {
@@ -58,50 +63,211 @@ double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, dou
     return v;
 }
 
+namespace {
+
+// Runs work(part, parts) on up to `threads` threads, part 0 on the calling
+// thread; small jobs stay on one thread.
+#ifdef ORBIVIS_X86_UPPER_STATE
+__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's drawing code leaves the upper halves of the wide vector registers in
+// use; plain double arithmetic then runs several times slower on this
+// thread until they are cleared. Clearing them changes no value.
+void clearVectorUpperState() {
+#ifdef ORBIVIS_X86_UPPER_STATE
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        zeroUpperHalves();
+#endif
+}
+
+// RadialFkt for four radii at once: the same operations in the same order
+// for each radius, so every result has the kernel's bits, but the four
+// Laguerre recurrences run side by side instead of waiting on each other.
+void radialFkt4(const WaveKernel& kernel, const double (&radius)[4], double (&result)[4]) {
+    if (!kernel.valid()) {
+        std::fill(std::begin(result), std::end(result), 0.0);
+        return;
+    }
+    const int n = kernel.n, l = kernel.l;
+    const int LaguerreGrad = n - l - 1;
+    double x[4], alt[4], akt[4], neu[4];
+    for (int q = 0; q < 4; ++q) {
+        x[q] = (2.0 * radius[q]) / n;
+        alt[q] = 1.0;
+        akt[q] = double(2 * (l + 1)) - x[q];
+        neu[q] = LaguerreGrad == 0 ? alt[q] : akt[q];
+    }
+    for (int i = 1; i < LaguerreGrad; ++i) {
+        const double a = double(2 * (i + l + 1)), b = double(2 * l + i + 1), c = double(i + 1);
+        for (int q = 0; q < 4; ++q) {
+            neu[q] = ((a - x[q]) * akt[q] - b * alt[q]) / c;
+            alt[q] = akt[q];
+            akt[q] = neu[q];
+        }
+    }
+    for (int q = 0; q < 4; ++q)
+        result[q] = std::exp(-radius[q] / n) * Potenz(radius[q], l) * neu[q];
+}
+
+template <typename Work>
+void inParallel(long points, unsigned threads, const Work& work) {
+    const long useful = std::max(1L, points / kPointsPerThread);
+    const long parts = std::clamp<long>(long(threads), 1L, useful);
+    std::vector<std::thread> pool;
+    for (long part = 1; part < parts; ++part)
+        pool.emplace_back([&work, part, parts] {
+            clearVectorUpperState();
+            work(part, parts);
+        });
+    clearVectorUpperState();
+    work(0, parts);
+    for (std::thread& worker : pool)
+        worker.join();
+}
+
+}  // namespace
+
 std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int H2, double P,
                                           unsigned threads) {
     if (W2 < 0 || H2 < 0)
         return {};
     const long columns = long(W2) + 1, rows = long(H2) + 1;
+    // Column a holds i = W2 - a, row b within it j = H2 - b: the drawing
+    // order. R^2 depends only on a^2 + b^2, so where (b, a) exists too
+    // (a, b <= min(W2, H2)) only the pair with a <= b is evaluated and
+    // the other copied from it.
     std::vector<double> densities(size_t(columns * rows));
-    // Column c holds i = W2 - c; each worker fills whole columns of its own.
-    auto fill = [&](long firstColumn, long endColumn) {
+    auto mirrored = [&](long a, long b) { return b < a && a < rows; };
+
+    inParallel(columns * rows, threads, [&](long part, long parts) {
         WaveKernel local = kernel;
-        for (long c = firstColumn; c < endColumn; ++c) {
-            const int i = W2 - int(c);
-            double* out = densities.data() + c * rows;
-            for (int j = H2; j >= 0; --j)
-                *out++ = quarterPlaneDensity(local, i, j, W2, H2, P);
+        for (long a = part; a < columns; a += parts) {
+            double* column = densities.data() + a * rows;
+            long b = a < rows ? a : 0;
+            for (; b + 4 <= rows; b += 4) {
+                double radius[4], R[4];
+                for (int q = 0; q < 4; ++q) {
+                    const int32_t squared = int32_t((b + q) * (b + q) + a * a);
+                    radius[q] = std::sqrt(double(squared)) / P;
+                }
+                radialFkt4(kernel, radius, R);
+                for (int q = 0; q < 4; ++q)
+                    column[b + q] = R[q] * R[q];
+            }
+            for (; b < rows; ++b) {
+                const int32_t squared = int32_t(b * b + a * a);
+                local.Radius = std::sqrt(double(squared)) / P;
+                const double R = local.RadialFkt();
+                column[b] = R * R;
+            }
         }
-    };
-    const long useful = std::max(1L, columns * rows / kPointsPerThread);
-    const long workers = std::clamp<long>(long(threads), 1L, std::min(useful, columns));
-    std::vector<std::thread> pool;
-    for (long w = 1; w < workers; ++w)
-        pool.emplace_back(fill, columns * w / workers, columns * (w + 1) / workers);
-    fill(0, columns / workers);
-    for (std::thread& worker : pool)
-        worker.join();
+    });
+    // Copy the mirrored pairs tile by tile, so both sides stay in the cache.
+    constexpr long kTile = 64;
+    const long square = std::min(columns, rows);
+    for (long a0 = 0; a0 < square; a0 += kTile)
+        for (long b0 = 0; b0 <= a0; b0 += kTile)
+            for (long a = a0; a < std::min(a0 + kTile, square); ++a)
+                for (long b = b0; b < std::min(b0 + kTile, a); ++b)
+                    if (mirrored(a, b))
+                        densities[size_t(a * rows + b)] = densities[size_t(b * rows + a)];
+
+    // For l = 0 the angular factor is exactly 1 whatever the angle.
+    if (kernel.l == 0 && kernel.valid())
+        return densities;
+    inParallel(columns * rows, threads, [&](long part, long parts) {
+        WaveKernel local = kernel;
+        for (long a = part; a < columns; a += parts) {
+            const int i = W2 - int(a);
+            double* column = densities.data() + a * rows;
+            for (long b = 0; b < rows; ++b) {
+                const int j = H2 - int(b);
+                const double Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
+                local.CosTheta = std::cos(Winkel);
+                const double Y = local.LegendreFkt();
+                column[b] = column[b] * (Y * Y);
+            }
+        }
+    });
     return densities;
 }
 
-void scatterDots(platform::Canvas& canvas, const std::vector<double>& densities, int W2, int H2,
-                 int CW, int CH, double normaliser, platform::Random& random) {
-    size_t index = 0;
-    for (int i = W2; i >= 0; --i) {
-        for (int j = H2; j >= 0; --j) {
-            const double v = densities[index++];
-            if (v == 0.0)
-                continue;
-            const int x[4] = {i, CW - i, CW - i, i};
-            const int y[4] = {j, j, CH - j, CH - j};
-            for (int trial = 0; trial < 4; ++trial) {
-                const double u = random.real();
-                if (u * normaliser / v <= 1.0)
-                    canvas.setPixel(x[trial], y[trial], platform::clWhite);
+uint32_t generatorStateAfter(uint32_t state, uint64_t steps) {
+    // x -> a x + c applied `steps` times, by squaring the affine map.
+    uint32_t multiplier = 134775813u, increment = 1u;
+    uint32_t totalMultiplier = 1u, totalIncrement = 0u;
+    while (steps > 0) {
+        if (steps & 1u) {
+            totalMultiplier = totalMultiplier * multiplier;
+            totalIncrement = totalIncrement * multiplier + increment;
+        }
+        increment = increment * (multiplier + 1u);
+        multiplier = multiplier * multiplier;
+        steps >>= 1;
+    }
+    return totalMultiplier * state + totalIncrement;
+}
+
+void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH,
+                 double normaliser, platform::Random& random, unsigned threads) {
+    if (W2 < 0 || H2 < 0)
+        return;
+    const long columns = long(W2) + 1, rows = long(H2) + 1;
+    // Row pointers taken once here, so the workers only write pixels, each
+    // its own: a column i and its mirror CW - i belong to one worker.
+    std::vector<QRgb*> rowStart(size_t(std::max(image.height(), 0)));
+    for (int y = 0; y < image.height(); ++y)
+        rowStart[size_t(y)] = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const int width = image.width(), height = image.height();
+    const QRgb white = platform::toQRgb(platform::clWhite);
+    auto light = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            rowStart[size_t(y)][x] = white;
+    };
+
+    const long parts = std::clamp<long>(long(threads), 1L, std::max(1L, columns * rows / kPointsPerThread));
+    auto firstColumn = [&](long part) { return columns * part / parts; };
+    // Every point of density <> 0 draws four numbers: each part starts
+    // where the generator stands after the points before it.
+    std::vector<uint64_t> drawsBefore(size_t(parts) + 1, 0);
+    for (long part = 0; part < parts; ++part) {
+        const double* begin = densities.data() + firstColumn(part) * rows;
+        const double* end = densities.data() + firstColumn(part + 1) * rows;
+        drawsBefore[size_t(part) + 1] =
+            drawsBefore[size_t(part)] + 4u * uint64_t(end - begin - std::count(begin, end, 0.0));
+    }
+    const uint32_t start = random.seed();
+    auto work = [&](long part) {
+        clearVectorUpperState();
+        platform::Random local(generatorStateAfter(start, drawsBefore[size_t(part)]));
+        for (long a = firstColumn(part); a < firstColumn(part + 1); ++a) {
+            const int i = W2 - int(a);
+            const double* column = densities.data() + a * rows;
+            for (long b = 0; b < rows; ++b) {
+                const double v = column[b];
+                if (v == 0.0)
+                    continue;
+                const int j = H2 - int(b);
+                if (local.real() * normaliser / v <= 1.0)
+                    light(i, j);
+                if (local.real() * normaliser / v <= 1.0)
+                    light(CW - i, j);
+                if (local.real() * normaliser / v <= 1.0)
+                    light(CW - i, CH - j);
+                if (local.real() * normaliser / v <= 1.0)
+                    light(i, CH - j);
             }
         }
-    }
+    };
+    std::vector<std::thread> pool;
+    for (long part = 1; part < parts; ++part)
+        pool.emplace_back(work, part);
+    work(0);
+    for (std::thread& worker : pool)
+        worker.join();
+    random.setSeed(generatorStateAfter(start, drawsBefore[size_t(parts)]));
 }
 
 DotIntensityTicks dotIntensityTicks(int size) {
@@ -172,8 +338,14 @@ void TForm1::fillBlack() {
     canvas.pen.color = platform::clBlack;
     canvas.brush.color = platform::clBlack;
     canvas.brush.style = platform::BrushStyle::Solid;
-    // Pen and brush are both black, so the filled box is the whole rectangle.
-    canvas.fillRect(QRect(0, 0, std::max(width(), bitmap_.width()), std::max(height(), bitmap_.height())));
+    // Black pen and brush over the whole picture: the same pixels as the
+    // canvas's rectangle, filled row by row instead of pixel by pixel.
+    QImage& image = bitmap_.image;
+    const QRgb black = platform::toQRgb(platform::clBlack);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row, row + image.width(), black);
+    }
 }
 
 void TForm1::FormLeer() {
@@ -200,9 +372,9 @@ void TForm1::FormPaint() {
     const WaveKernel kernel = s.kernel();
     const DotIntensityMaxima maxima = dotIntensityMaxima(kernel, s.size());
     const double normaliser = maxima.maxR * maxima.maxP * 2.001;
-    const std::vector<double> densities =
-        quarterPlaneDensities(kernel, W2, H2, P, std::max(1u, std::thread::hardware_concurrency()));
-    scatterDots(bitmap_.canvas, densities, W2, H2, CW, CH, normaliser, orbivisRandom());
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::vector<double> densities = quarterPlaneDensities(kernel, W2, H2, P, threads);
+    scatterDots(bitmap_.image, densities, W2, H2, CW, CH, normaliser, orbivisRandom(), threads);
     // The angle of the last point, (0, 0), stays behind as in the plain loop.
     if (W2 >= 0 && H2 >= 0)
         s.Winkel = H2 == 0 ? kHalfPi : std::atan(double(-W2) / double(-H2));

@@ -34,10 +34,16 @@ std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int 
 
 // Lights the pixels of the dot picture: for each point in drawing order
 // with a density v <> 0, four trials with a new u each, at (i, j),
-// (CW-i, j), (CW-i, CH-j) and (i, CH-j); a trial lights its pixel when
-// u * N / v <= 1. Points of density 0 draw no numbers.
-void scatterDots(platform::Canvas& canvas, const std::vector<double>& densities, int W2, int H2,
-                 int CW, int CH, double normaliser, platform::Random& random);
+// (CW-i, j), (CW-i, CH-j) and (i, CH-j); a trial lights its pixel white
+// when u * N / v <= 1 (pixels outside the image are left out). Points of
+// density 0 draw no numbers. The draws are those of `random` in this
+// order, whatever the number of threads, and `random` ends where the
+// plain loop would leave it.
+void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH,
+                 double normaliser, platform::Random& random, unsigned threads);
+
+// The generator's state after `steps` further draws from `state`.
+uint32_t generatorStateAfter(uint32_t state, uint64_t steps);
 
 // Ticks of the coordinate frame: k = first .. last, labelled k * spacing
 // length units; labelLeft is the left edge of the labels of the left axis.

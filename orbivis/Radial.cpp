@@ -121,8 +121,9 @@ void TForm5::fillWhite() {
     canvas.pen.color = platform::clWhite;
     canvas.brush.color = platform::clWhite;
     canvas.brush.style = platform::BrushStyle::Solid;
-    // Pen and brush are both white, so the filled box is the whole rectangle.
-    canvas.fillRect(QRect(0, 0, std::max(width(), bitmap_.width()), std::max(height(), bitmap_.height())));
+    // White pen and brush over the whole picture: a fresh white bitmap of
+    // the same size, without a per-pixel fill.
+    bitmap_.setSize(bitmap_.width(), bitmap_.height());
 }
 
 void TForm5::refreshImage() {
@@ -157,7 +158,7 @@ bool TForm5::startPaint(const QString& caption, bool captionAsHint) {
 void TForm5::FormPaint() {
     if (!startPaint(QStringLiteral("R(n,l)^2 : Radial Function^2"), true))
         return;
-    FormLeer();
+    fillWhite();
     drawCurve(RadialCurve::RSquared);
     ZeichneAchsen();
 }
