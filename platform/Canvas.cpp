@@ -24,47 +24,27 @@ void sortUnique(std::vector<QPoint>& points) {
 
 std::vector<QPoint> linePixels(QPoint a, QPoint b) {
     std::vector<QPoint> pixels;
-    int x = a.x(), y = a.y();
-    const int dx = std::abs(b.x() - x), dy = std::abs(b.y() - y);
-    const int sx = b.x() > x ? 1 : -1, sy = b.y() > y ? 1 : -1;
-    pixels.reserve(std::max(dx, dy));
-    if (dx >= dy) {
-        int error = 2 * dy - dx;
-        for (int i = 0; i < dx; ++i) {
-            pixels.emplace_back(x, y);
-            if (error > 0 || (error == 0 && sx > 0)) {
-                y += sy;
-                error -= 2 * dx;
-            }
-            error += 2 * dy;
-            x += sx;
-        }
-    } else {
-        int error = 2 * dx - dy;
-        for (int i = 0; i < dy; ++i) {
-            pixels.emplace_back(x, y);
-            if (error > 0 || (error == 0 && sy > 0)) {
-                x += sx;
-                error -= 2 * dy;
-            }
-            error += 2 * dx;
-            y += sy;
-        }
-    }
+    walkLine(a, b, [&](int x, int y) { pixels.emplace_back(x, y); });
     return pixels;
 }
 
-EllipsePixels ellipsePixels(int x1, int y1, int x2, int y2) {
-    EllipsePixels result;
+EllipseShape ellipseShape(int x1, int y1, int x2, int y2) {
+    EllipseShape shape;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     const int w = x2 - x1, h = y2 - y1;
     if (w <= 0 || h <= 0)
-        return result;
+        return shape;
+    shape.left = x1;
+    shape.top = y1;
+    shape.height = h;
+    std::vector<int>& top = shape.columnTop;
+    std::vector<int>& bottom = shape.columnBottom;
+    top.resize(w);
+    bottom.resize(w);
 
     // Rows covered by each column: pixel centres inside the ellipse that
     // touches the box, at least the middle row(s).
-    std::vector<int> top(w), bottom(w);
     const double a = w / 2.0, b = h / 2.0;
     for (int i = 0; i < w; ++i) {
         const double u = (i + 0.5 - a) / a;
@@ -81,38 +61,52 @@ EllipsePixels ellipsePixels(int x1, int y1, int x2, int y2) {
 
     // Each column's outline runs from its extreme row toward the extreme row
     // of its neighbours, so the outline is connected.
-    std::vector<int> topEnd(w), bottomStart(w);
+    shape.topEnd.resize(w);
+    shape.bottomStart.resize(w);
     for (int i = 0; i < w; ++i) {
         const int neighbourTop = std::max(i > 0 ? top[i - 1] : 0, i + 1 < w ? top[i + 1] : 0);
         const int neighbourBottom = std::min(i > 0 ? bottom[i - 1] : h - 1, i + 1 < w ? bottom[i + 1] : h - 1);
-        topEnd[i] = std::max(top[i], std::min(neighbourTop - 1, bottom[i]));
-        bottomStart[i] = std::min(bottom[i], std::max(neighbourBottom + 1, top[i]));
+        int topEnd = std::max(top[i], std::min(neighbourTop - 1, bottom[i]));
+        int bottomStart = std::min(bottom[i], std::max(neighbourBottom + 1, top[i]));
         if (i == 0 || i == w - 1) {  // the ends are closed vertically
-            topEnd[i] = bottom[i];
-            bottomStart[i] = bottom[i] + 1;
+            topEnd = bottom[i];
+            bottomStart = bottom[i] + 1;
         }
+        shape.topEnd[i] = topEnd;
+        shape.bottomStart[i] = std::max(bottomStart, topEnd + 1);
     }
+    return shape;
+}
 
-    auto add = [&](int col, int row) { result.outline.emplace_back(x1 + col, y1 + row); };
+std::vector<QPoint> ellipseOutline(const EllipseShape& shape) {
+    std::vector<QPoint> outline;
+    const int w = shape.width();
+    auto add = [&](int col, int row) { outline.emplace_back(shape.left + col, shape.top + row); };
     // Upper half from left to right, then lower half back from right to left.
     for (int i = 0; i < w; ++i) {
-        const bool rising = 2 * i + 1 < w;
-        if (rising)
-            for (int r = topEnd[i]; r >= top[i]; --r) add(i, r);
-        else
-            for (int r = top[i]; r <= topEnd[i]; ++r) add(i, r);
-    }
-    for (int i = w - 1; i >= 0; --i) {
-        const int from = std::max(bottomStart[i], topEnd[i] + 1);
         const bool leftHalf = 2 * i + 1 < w;
         if (leftHalf)
-            for (int r = bottom[i]; r >= from; --r) add(i, r);
+            for (int r = shape.topEnd[i]; r >= shape.columnTop[i]; --r) add(i, r);
         else
-            for (int r = from; r <= bottom[i]; ++r) add(i, r);
+            for (int r = shape.columnTop[i]; r <= shape.topEnd[i]; ++r) add(i, r);
     }
-    for (int i = 0; i < w; ++i)
-        for (int r = topEnd[i] + 1; r < std::max(bottomStart[i], topEnd[i] + 1); ++r)
-            result.interior.emplace_back(x1 + i, y1 + r);
+    for (int i = w - 1; i >= 0; --i) {
+        const bool leftHalf = 2 * i + 1 < w;
+        if (leftHalf)
+            for (int r = shape.columnBottom[i]; r >= shape.bottomStart[i]; --r) add(i, r);
+        else
+            for (int r = shape.bottomStart[i]; r <= shape.columnBottom[i]; ++r) add(i, r);
+    }
+    return outline;
+}
+
+EllipsePixels ellipsePixels(int x1, int y1, int x2, int y2) {
+    const EllipseShape shape = ellipseShape(x1, y1, x2, y2);
+    EllipsePixels result;
+    result.outline = ellipseOutline(shape);
+    for (int i = 0; i < shape.width(); ++i)
+        for (int r = shape.topEnd[i] + 1; r < shape.bottomStart[i]; ++r)
+            result.interior.emplace_back(shape.left + i, shape.top + r);
     return result;
 }
 
@@ -158,15 +152,29 @@ void Canvas::strokePath(const std::vector<QPoint>& path) {
         plot(p.x(), p.y(), pen.color, pen.mode);
 }
 
-void Canvas::fillPixels(const std::vector<QPoint>& pixels) {
-    if (brush.style == BrushStyle::Clear)
+void Canvas::fillSpan(int x, int fromY, int toY) {
+    // Rows fromY..toY of column x, clipped before plotting.
+    if (!image_ || x < 0 || x >= image_->width())
         return;
-    for (const QPoint& p : pixels)
-        plot(p.x(), p.y(), brush.color, pen.mode);
+    fromY = std::max(fromY, 0);
+    toY = std::min(toY, image_->height() - 1);
+    for (int y = fromY; y <= toY; ++y)
+        plot(x, y, brush.color, pen.mode);
 }
 
 void Canvas::lineTo(int x, int y) {
-    strokePath(linePixels(penPos_, QPoint(x, y)));
+    if (pen.style != PenStyle::Clear) {
+        if (pen.width <= 1) {
+            std::size_t index = 0;
+            walkLine(penPos_, QPoint(x, y), [&](int px, int py) {
+                if (pen.style == PenStyle::Solid || dotVisible(index))
+                    plot(px, py, pen.color, pen.mode);
+                ++index;
+            });
+        } else {
+            strokePath(linePixels(penPos_, QPoint(x, y)));
+        }
+    }
     penPos_ = QPoint(x, y);
 }
 
@@ -176,23 +184,61 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 - x1 <= 0 || y2 - y1 <= 0)
         return;
     const bool outlined = pen.style != PenStyle::Clear;
-    std::vector<QPoint> interior;
     const int inset = outlined ? 1 : 0;
-    for (int y = y1 + inset; y < y2 - inset; ++y)
-        for (int x = x1 + inset; x < x2 - inset; ++x)
-            interior.emplace_back(x, y);
-    fillPixels(interior);
+    if (brush.style == BrushStyle::Solid && image_) {
+        const int fromX = std::max(x1 + inset, 0), toX = std::min(x2 - inset, image_->width());
+        for (int x = fromX; x < toX; ++x)
+            fillSpan(x, y1 + inset, y2 - inset - 1);
+    }
     if (!outlined)
         return;
-    std::vector<QPoint> outline;
+    // The outline clockwise from the top-left corner, as four straight runs.
     const int right = x2 - 1, bottomRow = y2 - 1;
-    for (int x = x1; x <= right; ++x) outline.emplace_back(x, y1);
-    for (int y = y1 + 1; y <= bottomRow; ++y) outline.emplace_back(right, y);
+    std::size_t index = 0;
+    auto run = [&](int x, int y, int dx, int dy, int length) {
+        strokeRun(x, y, dx, dy, length, index);
+        index += std::size_t(std::max(0, length));
+    };
+    run(x1, y1, 1, 0, right - x1 + 1);
+    run(right, y1 + 1, 0, 1, bottomRow - y1);
     if (bottomRow > y1)
-        for (int x = right - 1; x >= x1; --x) outline.emplace_back(x, bottomRow);
+        run(right - 1, bottomRow, -1, 0, right - x1);
     if (right > x1)
-        for (int y = bottomRow - 1; y > y1; --y) outline.emplace_back(x1, y);
-    strokePath(outline);
+        run(x1, bottomRow - 1, 0, -1, bottomRow - y1 - 1);
+}
+
+void Canvas::strokeRun(int x, int y, int dx, int dy, int length, std::size_t firstIndex) {
+    if (length <= 0 || !image_ || pen.style == PenStyle::Clear)
+        return;
+    // Only the part of the run near the picture is drawn; the pattern index
+    // still counts from the run's start.
+    const int margin = std::max(1, pen.width);
+    auto range = [&](int start, int step, int limit, int& from, int& to) {
+        if (step == 0) {
+            if (start < -margin || start >= limit + margin)
+                from = 1, to = 0;
+            return;
+        }
+        const long long a = (step > 0 ? -margin - (long long)start : (long long)start - limit - margin);
+        const long long b = (step > 0 ? (long long)limit + margin - start : (long long)start + margin);
+        from = int(std::max<long long>(from, a));
+        to = int(std::min<long long>(to, b));
+    };
+    int from = 0, to = length - 1;
+    range(x, dx, image_->width(), from, to);
+    range(y, dy, image_->height(), from, to);
+    if (from > to)
+        return;
+    if (pen.width <= 1) {
+        for (int k = from; k <= to; ++k)
+            if (pen.style == PenStyle::Solid || dotVisible(firstIndex + std::size_t(k)))
+                plot(x + k * dx, y + k * dy, pen.color, pen.mode);
+        return;
+    }
+    std::vector<QPoint> path;
+    for (int k = from; k <= to; ++k)
+        path.emplace_back(x + k * dx, y + k * dy);
+    strokePath(path);
 }
 
 void Canvas::fillRect(const QRect& rect) {
@@ -205,20 +251,24 @@ void Canvas::fillRect(const QRect& rect) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-    EllipsePixels pixels = ellipsePixels(x1, y1, x2, y2);
-    if (pen.style == PenStyle::Clear) {
-        // Without an outline the fill covers the outline's pixels too.
-        pixels.interior.insert(pixels.interior.end(), pixels.outline.begin(), pixels.outline.end());
-        sortUnique(pixels.interior);
-        fillPixels(pixels.interior);
-        return;
+    const EllipseShape shape = ellipseShape(x1, y1, x2, y2);
+    const bool outlined = pen.style != PenStyle::Clear;
+    if (brush.style == BrushStyle::Solid && image_) {
+        // Without an outline the fill covers the outline's rows too.
+        const int from = std::max(0, -shape.left), to = std::min(shape.width(), image_->width() - shape.left);
+        for (int i = from; i < to; ++i) {
+            if (outlined)
+                fillSpan(shape.left + i, shape.top + shape.topEnd[i] + 1, shape.top + shape.bottomStart[i] - 1);
+            else
+                fillSpan(shape.left + i, shape.top + shape.columnTop[i], shape.top + shape.columnBottom[i]);
+        }
     }
-    fillPixels(pixels.interior);
-    strokePath(pixels.outline);
+    if (outlined)
+        strokePath(ellipseOutline(shape));
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    const EllipsePixels pixels = ellipsePixels(x1, y1, x2, y2);
+    const std::vector<QPoint> outline = ellipseOutline(ellipseShape(x1, y1, x2, y2));
     const double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
     // Angles as seen on the screen, counter-clockwise positive.
     auto angleOf = [&](double x, double y) {
@@ -230,7 +280,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (sweep <= 0)
         sweep += 2 * M_PI;
     std::vector<QPoint> path;
-    for (const QPoint& p : pixels.outline) {
+    for (const QPoint& p : outline) {
         double offset = angleOf(p.x(), p.y()) - start;
         if (offset < 0)
             offset += 2 * M_PI;

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -72,18 +73,67 @@ private:
     void plot(int x, int y, TColor color, PenMode mode);
     // Draws pen pixels in path order, honouring style and width.
     void strokePath(const std::vector<QPoint>& path);
-    void fillPixels(const std::vector<QPoint>& pixels);
+    void fillSpan(int x, int fromY, int toY);
+    // Pen pixels (x + k*dx, y + k*dy) for k in 0..length-1, whose pattern
+    // index starts at firstIndex.
+    void strokeRun(int x, int y, int dx, int dy, int length, std::size_t firstIndex);
 
     QImage* image_ = nullptr;
     QPoint penPos_;
 };
 
-// The pixels of a line from a to b, end point excluded, in drawing order.
+// Visits the pixels of a line from a to b in drawing order, the end point
+// excluded.
+template <typename Visit>
+void walkLine(QPoint a, QPoint b, Visit visit) {
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), dy = std::abs(b.y() - y);
+    const int sx = b.x() > x ? 1 : -1, sy = b.y() > y ? 1 : -1;
+    if (dx >= dy) {
+        int error = 2 * dy - dx;
+        for (int i = 0; i < dx; ++i) {
+            visit(x, y);
+            if (error > 0 || (error == 0 && sx > 0)) {
+                y += sy;
+                error -= 2 * dx;
+            }
+            error += 2 * dy;
+            x += sx;
+        }
+    } else {
+        int error = 2 * dx - dy;
+        for (int i = 0; i < dy; ++i) {
+            visit(x, y);
+            if (error > 0 || (error == 0 && sy > 0)) {
+                x += sx;
+                error -= 2 * dy;
+            }
+            error += 2 * dx;
+            y += sy;
+        }
+    }
+}
+
 std::vector<QPoint> linePixels(QPoint a, QPoint b);
 
-// Outline and interior of the ellipse in the box [x1,x2) x [y1,y2).
+// The ellipse in the box [x1,x2) x [y1,y2), column by column (rows relative
+// to the box's top): each column covers columnTop..columnBottom; its outline
+// is columnTop..topEnd and bottomStart..columnBottom, the rows between are
+// the interior.
+struct EllipseShape {
+    int left = 0;
+    int top = 0;
+    int height = 0;
+    std::vector<int> columnTop, topEnd, bottomStart, columnBottom;
+    int width() const { return int(columnTop.size()); }
+};
+EllipseShape ellipseShape(int x1, int y1, int x2, int y2);
+// The outline as a closed path, clockwise on the screen from the left end.
+std::vector<QPoint> ellipseOutline(const EllipseShape& shape);
+
+// Outline and interior as pixel lists.
 struct EllipsePixels {
-    std::vector<QPoint> outline;   // closed path, clockwise on the screen from the left
+    std::vector<QPoint> outline;
     std::vector<QPoint> interior;  // disjoint from the outline
 };
 EllipsePixels ellipsePixels(int x1, int y1, int x2, int y2);

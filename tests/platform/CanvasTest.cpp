@@ -134,6 +134,17 @@ TEST_F(CanvasTest, DottedPenDrawsThreeOnThreeOff) {
     const bool expected[14] = {1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1};
     for (int x = 0; x < 14; ++x)
         EXPECT_EQ(isSet(x, 0), expected[x]) << x;
+
+    // Round a rectangle the pattern runs on across the corners.
+    Bitmap box(12, 12);
+    box.canvas.pen.style = PenStyle::Dot;
+    box.canvas.brush.style = BrushStyle::Clear;
+    box.canvas.rectangle(0, 0, 10, 10);
+    auto on = [&](int x, int y) { return box.canvas.pixel(x, y) == clBlack; };
+    EXPECT_TRUE(on(8, 0));   // index 8
+    EXPECT_FALSE(on(9, 0));  // index 9
+    EXPECT_FALSE(on(9, 2));  // index 11
+    EXPECT_TRUE(on(9, 3));   // index 12
 }
 
 TEST_F(CanvasTest, ClearPenDrawsNoOutlineButFillsTheWholeBox) {
@@ -216,6 +227,24 @@ TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartToEnd) {
     canvas.arc(0, 0, 20, 20, 20, 10, 0, 10);
     EXPECT_TRUE(isSet(10, 0));   // top
     EXPECT_FALSE(isSet(10, 19)); // bottom stays empty
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CanvasLarge, ShapesFarLargerThanThePictureAreClippedNotMaterialised) {
+    Bitmap bitmap(20, 20);
+    Canvas& canvas = bitmap.canvas;
+    canvas.brush.color = clRed;
+    canvas.ellipse(-100000, -100000, 100000, 100000);
+    EXPECT_EQ(canvas.pixel(0, 0), clRed);
+    EXPECT_EQ(canvas.pixel(19, 19), clRed);
+    canvas.brush.color = clBlue;
+    canvas.rectangle(-50000000, -50000000, 10, 10);
+    EXPECT_EQ(canvas.pixel(9, 9), clBlack);  // the outline's corner
+    EXPECT_EQ(canvas.pixel(8, 8), clBlue);
+    EXPECT_EQ(canvas.pixel(10, 10), clRed);
 }
 
 }  // namespace
