@@ -1,0 +1,145 @@
+#include "orbivis/ProgramState.h"
+#include "orbivis/Psifkt.h"
+#include "platform/Screen.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include "common/TestSupport.h"
+
+namespace {
+
+using orbivis::TForm4;
+
+class FormulaWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        orbivis::resetState();
+        orbivis::state().FreieHoehe = 900;
+        area.resize(1600, 1000);
+        area.show();
+        form = new TForm4;
+        form->attachTo(&area);
+        form->show();
+    }
+    void setQuantumNumbers(int n, int l, int m) {
+        orbivis::state().n = int16_t(n);
+        orbivis::state().l = int16_t(l);
+        orbivis::state().m = int16_t(m);
+    }
+    QLabel* image() { return testsupport::find<QLabel>(form, QStringLiteral("Image1")); }
+    QPlainTextEdit* memo() { return testsupport::find<QPlainTextEdit>(form, QStringLiteral("Memo1")); }
+    QMdiArea area;
+    TForm4* form = nullptr;
+};
+
+struct FormulaCase {
+    int n, l, m;
+    const char* name;
+    int clientWidth, clientHeight;
+};
+
+class FormulaPictures : public FormulaWindow, public ::testing::WithParamInterface<FormulaCase> {};
+
+TEST_P(FormulaPictures, WindowFitsThePictureWithATwoPixelMargin) {
+    const FormulaCase c = GetParam();
+    setQuantumNumbers(c.n, c.l, c.m);
+    orbivis::state().BitmapsNeu = 1;
+    form->ShowFormula(QString::fromLatin1(c.name), true);
+    EXPECT_EQ(form->clientWidth(), c.clientWidth);
+    EXPECT_EQ(form->clientHeight(), c.clientHeight);
+    ASSERT_TRUE(image()->isVisibleTo(form));
+    EXPECT_FALSE(memo()->isVisibleTo(form));
+    const QImage expected = QImage(QStringLiteral(":/formulas/") + QString::fromLatin1(c.name).toUpper());
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              expected.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(image()->size(), QSize(c.clientWidth - 2, c.clientHeight - 2));
+    EXPECT_EQ(orbivis::state().BitmapsNeu, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, FormulaPictures,
+                         ::testing::Values(FormulaCase{1, 0, 0, "Formel100", 202, 56},
+                                           FormulaCase{2, 1, -1, "Formel21m1", 351, 54},
+                                           FormulaCase{4, 2, 1, "Formel421", 459, 57},
+                                           FormulaCase{4, 3, -3, "formel43M3", 335, 52}));
+
+TEST_F(FormulaWindow, WithoutTheRequestThePictureChangesButNotTheSize) {
+    setQuantumNumbers(1, 0, 0);
+    form->ShowFormula(QStringLiteral("Formel100"), true);
+    setQuantumNumbers(3, 1, 1);
+    form->ShowFormula(QStringLiteral("Formel311"), false);
+    EXPECT_EQ(form->clientWidth(), 202);
+    EXPECT_EQ(form->clientHeight(), 56);
+    EXPECT_EQ(image()->pixmap().size(), QSize(380, 55));
+}
+
+TEST_F(FormulaWindow, FromNFiveOnTheMemoStandsInForThePicture) {
+    for (int n : {5, 20}) {
+        setQuantumNumbers(1, 0, 0);
+        form->ShowFormula(QStringLiteral("Formel100"), true);
+        setQuantumNumbers(n, 0, 0);
+        form->ShowFormula(QStringLiteral("Formel") + QChar(48 + n) + QStringLiteral("00"), false);
+        EXPECT_FALSE(image()->isVisibleTo(form));
+        ASSERT_TRUE(memo()->isVisibleTo(form));
+        EXPECT_EQ(memo()->toPlainText(), QStringLiteral("Wellenfunktion nicht\nexplizit gespeichert"));
+        EXPECT_EQ(memo()->geometry(), QRect(0, 0, 125, 41));
+        EXPECT_EQ(form->clientWidth(), 125) << n;
+        EXPECT_EQ(form->clientHeight(), 41) << n;
+    }
+    setQuantumNumbers(2, 0, 0);
+    form->ShowFormula(QStringLiteral("Formel200"), true);
+    EXPECT_TRUE(image()->isVisibleTo(form));
+    EXPECT_FALSE(memo()->isVisibleTo(form));
+    EXPECT_EQ(form->clientWidth(), 316);
+}
+
+TEST_F(FormulaWindow, AStateWithoutPictureShowsAnEmptyOne) {
+    setQuantumNumbers(2, 3, 0);
+    form->ShowFormula(QStringLiteral("Formel230"), true);
+    EXPECT_TRUE(image()->pixmap().isNull());
+    EXPECT_EQ(form->clientWidth(), 2);
+    EXPECT_EQ(form->clientHeight(), 2);
+}
+
+TEST_F(FormulaWindow, ResizeKeepsThePictureTwoPixelsSmallerAndAsksForARefresh) {
+    orbivis::state().BitmapsNeu = 0;
+    form->setClientSize(300, 80);
+    EXPECT_EQ(orbivis::state().BitmapsNeu, 1);
+    EXPECT_EQ(image()->size(), QSize(298, 78));
+}
+
+TEST_F(FormulaWindow, StartsMinimisedRightOfTheSphericalWindow) {
+    form->FormCreate();
+    EXPECT_EQ(form->windowState(), platform::WindowState::Minimized);
+    EXPECT_EQ(form->caption(), QStringLiteral("Psi: Wave Function"));
+    EXPECT_EQ(form->hint(), QStringLiteral("Psi: Wave Function"));
+    form->setWindowState(platform::WindowState::Normal);
+    EXPECT_EQ(form->frame()->pos(), QPoint(2 * platform::screenWidth() / 5 + 300 + 30, 600));
+    EXPECT_EQ(form->clientWidth(), 268);
+    EXPECT_EQ(form->clientHeight(), 121);
+}
+
+TEST_F(FormulaWindow, LeerKeepsTheShownFormula) {
+    setQuantumNumbers(1, 0, 0);
+    form->ShowFormula(QStringLiteral("Formel100"), true);
+    form->FormLeer();
+    EXPECT_TRUE(image()->isVisibleTo(form));
+    EXPECT_EQ(image()->pixmap().size(), QSize(200, 54));
+}
+
+TEST(FormulaLookup, IgnoresCase) {
+    const QImage upper = orbivis::formulaPicture(QStringLiteral("FORMEL21M1"));
+    ASSERT_FALSE(upper.isNull());
+    EXPECT_EQ(orbivis::formulaPicture(QStringLiteral("Formel21m1")), upper);
+    EXPECT_EQ(orbivis::formulaPicture(QStringLiteral("formel21M1")), upper);
+    EXPECT_TRUE(orbivis::formulaPicture(QStringLiteral("Formel500")).isNull());
+    EXPECT_TRUE(orbivis::formulaPicture(QString()).isNull());
+}
+
+}  // namespace
