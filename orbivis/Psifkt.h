@@ -4,9 +4,11 @@
 #include "platform/MdiForm.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class QLabel;
+class QShowEvent;
 class QPlainTextEdit;
 
 namespace orbivis {
@@ -33,8 +35,14 @@ public:
 
 protected:
     void FormResize() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // A minimised child window keeps only its icon's size: a client size
+    // asked for then is given when the window opens again.
+    void fitClientTo(int width, int height);
+    QSize sizeOnRestore_;
+
     // The window's own canvas: FormLeer sets its colours, nothing draws on it.
     platform::Canvas windowCanvas_;
 };

@@ -125,6 +125,20 @@ TEST_F(FormulaWindow, StartsMinimisedRightOfTheSphericalWindow) {
     EXPECT_EQ(form->clientHeight(), 121);
 }
 
+TEST_F(FormulaWindow, SizedWhileMinimisedItOpensAtThatSize) {
+    form->FormCreate();
+    setQuantumNumbers(2, 1, -1);
+    form->ShowFormula(QStringLiteral("Formel21m1"), true);
+    EXPECT_EQ(form->windowState(), platform::WindowState::Minimized);
+    EXPECT_GT(form->frame()->width(), 20) << "the icon stays usable";
+    EXPECT_GT(form->frame()->height(), 10);
+    form->setWindowState(platform::WindowState::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->clientWidth(), 351);
+    EXPECT_EQ(form->clientHeight(), 54);
+    EXPECT_EQ(form->frame()->pos(), QPoint(2 * platform::screenWidth() / 5 + 300 + 30, 600));
+}
+
 TEST_F(FormulaWindow, LeerKeepsTheShownFormula) {
     setQuantumNumbers(1, 0, 0);
     form->ShowFormula(QStringLiteral("Formel100"), true);
