@@ -1,5 +1,6 @@
 #include "orbivis/Orbivishpt.h"
 
+#include "orbivis/About.h"
 #include "orbivis/D3dar.h"
 #include "orbivis/Farbend.h"
 #include "orbivis/Kugel.h"
@@ -10,22 +11,27 @@
 #include "orbivis/ProgramState.h"
 #include "orbivis/Psifkt.h"
 #include "orbivis/Radial.h"
+#include "orbivis/WindowLayout.h"
 #include "platform/Appearance.h"
 #include "platform/Canvas.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
+#include "platform/HelpViewer.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
 #include "platform/Notifier.h"
 #include "platform/Numbers.h"
+#include "platform/PrintToFit.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScrollBar.h"
+#include "platform/Screen.h"
 #include "platform/SpinButton.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QScreen>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -126,12 +132,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     buildTopPanel();
     buildStatusPanel();
-    buildParticleMenu();
+    buildMenus();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
 
     FormCreate();
 }
@@ -336,6 +343,78 @@ void TMainForm::buildStatusPanel() {
     Label1 = makeLabel(Panel2, "Label1", "State:", 310, 4, 60, 16, arial(13));
 }
 
+QAction* TMainForm::addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                                const QString& hint, void (TMainForm::*handler)()) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setProperty("hint", hint);
+    menu->addAction(action);
+    if (handler)
+        connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TMainForm::showMenuHint(QAction* action) {
+    Label7->setCaption(platform::longHint(action->property("hint").toString()));
+}
+
+void TMainForm::buildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("File1");
+    file->menuAction()->setProperty("hint", "Dateibefehle");
+    addMenuItem(file, "Druckereinrichten1", "Setup &Printer...", "", &TMainForm::Druckereinrichten1Click);
+    addMenuItem(file, "Drucken1", "&Print", "", &TMainForm::Drucken1Click);
+    file->addSeparator()->setObjectName("N2");
+    QAction* exit = addMenuItem(file, "FileExitItem", "&Close", "Anwendung beenden", &TMainForm::FileExitItemClick);
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    buildParticleMenu();
+
+    Window1 = menuBar()->addMenu("&Window");
+    Window1->setObjectName("Window1");
+    Window1->menuAction()->setProperty("hint", "Befehle zum Anordnen von Fenstern");
+    addMenuItem(Window1, "NormalEinstellung1", "&All visible", "", &TMainForm::NormalEinstellung1Click);
+    Window1->addSeparator()->setObjectName("N1");
+    WindowCascadeItem = addMenuItem(Window1, "WindowCascadeItem", "&Cascade", "Fenster überlappend anordnen",
+                                    &TMainForm::WindowCascadeItemClick);
+    WindowTileItem = addMenuItem(Window1, "WindowTileItem", "&Tile", "Fenster nicht überlappend anordnen",
+                                 &TMainForm::WindowTileItemClick);
+    WindowArrangeItem = addMenuItem(Window1, "WindowArrangeItem", "&Arrange Icons",
+                                    "Fenstersymbole am unteren Rand des Hauptfensters anordnen",
+                                    &TMainForm::WindowArrangeItemClick);
+    WindowArrangeItem->setVisible(false);
+    WindowMinimizeItem = addMenuItem(Window1, "WindowMinimizeItem", "&Minimize All", "Alle Fenster verkleinern",
+                                     &TMainForm::WindowMinimizeItemClick);
+    windowListSeparator_ = Window1->addSeparator();
+    connect(Window1, &QMenu::aboutToShow, this, &TMainForm::updateWindowList);
+
+    QMenu* help = menuBar()->addMenu("&?");
+    help->setObjectName("Help1");
+    help->menuAction()->setProperty("hint", "Hilfethemen");
+    QAction* programHelp = addMenuItem(help, "Programmbedienung1", "&Hilfe", "", &TMainForm::Programmbedienung1Click);
+    QAction* compendium = addMenuItem(help, "Quantenmechanik1", "&Repetitorium", "", &TMainForm::Quantenmechanik1Click);
+    addMenuItem(help, "HelpAboutItem", "&Info", "", &TMainForm::HelpAboutItemClick);
+    // Hidden items keep their keys: a key needs only its menu to be enabled.
+    const std::pair<QAction*, void (TMainForm::*)()> hiddenItems[] = {
+        {programHelp, &TMainForm::Programmbedienung1Click}, {compendium, &TMainForm::Quantenmechanik1Click}};
+    const QKeySequence keys[] = {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F1)};
+    for (int i = 0; i < 2; ++i) {
+        auto [item, handler] = hiddenItems[i];
+        item->setVisible(false);
+        item->setShortcut(keys[i]);
+        auto* shortcut = new QShortcut(keys[i], this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, help, handler = handler] {
+            if (help->isEnabled())
+                (this->*handler)();
+        });
+    }
+
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::hovered, this, &TMainForm::showMenuHint);
+    connect(menuBar(), &QMenuBar::hovered, this, &TMainForm::showMenuHint);
+}
+
 void TMainForm::buildParticleMenu() {
     QMenu* teilchen = menuBar()->addMenu("&Particle");
     teilchen->setObjectName("Teilchen1");
@@ -394,9 +473,11 @@ void TMainForm::CreateChildWindows() {
     Form1->FormCreate();
     KernteilchenDlg = new TKernteilchenDlg(this);
     BtnBottomDlg = new TBtnBottomDlg(this);
+    AboutBox = new TAboutBox(this);
     Form3 = new TForm3;
     attach(Form3);
     Form3->FormCreate();
+    UpdateMenuItems();
 }
 
 // ---- Quantum numbers -------------------------------------------------------
@@ -829,6 +910,93 @@ void TMainForm::ZeichneFenster() {
     BitmapsAuffrischen();
     s.NeuPunktdichte = s.NeuFarbig = s.Neu3D = s.NeuKugel = s.NeuRadial = s.NeuFormel = 0;
     s.Bereit = 1;
+}
+
+// ---- Menus -------------------------------------------------------------------
+
+void TMainForm::UpdateMenuItems() {
+    const bool haveChildren = !mdiArea_->subWindowList().isEmpty();
+    for (QAction* item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
+        item->setEnabled(haveChildren);
+}
+
+void TMainForm::updateWindowList() {
+    // The list of child windows after the last separator, the active one
+    // checked.
+    for (QAction* old : windowListItems_) {
+        Window1->removeAction(old);
+        old->deleteLater();
+    }
+    windowListItems_.clear();
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()), Window1);
+        item->setCheckable(true);
+        item->setChecked(window == mdiArea_->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, window] {
+            if (window->isMinimized())
+                window->showNormal();
+            mdiArea_->setActiveSubWindow(window);
+        });
+        Window1->addAction(item);
+        windowListItems_ << item;
+    }
+    windowListSeparator_->setVisible(!windows.isEmpty());
+}
+
+void TMainForm::FileExitItemClick() { close(); }
+
+void TMainForm::Druckereinrichten1Click() { platform::runPrinterSetup(this); }
+
+void TMainForm::Drucken1Click() { platform::printWidgetToFit(this, platform::applicationPrinter()); }
+
+void TMainForm::WindowCascadeItemClick() { mdiArea_->cascadeSubWindows(); }
+
+void TMainForm::WindowTileItemClick() { mdiArea_->tileSubWindows(); }
+
+void TMainForm::WindowArrangeItemClick() {
+    // Minimised child windows in a row along the bottom of the client area.
+    int left = 0;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        window->move(left, mdiArea_->viewport()->height() - size.height());
+        left += size.width();
+    }
+}
+
+void TMainForm::WindowMinimizeItemClick() {
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    for (int i = int(windows.size()) - 1; i >= 0; --i)
+        windows[i]->showMinimized();
+}
+
+void TMainForm::NormalEinstellung1Click() {
+    ProgramState& s = state();
+    s.NeuFormel = s.NeuRadial = s.NeuKugel = 1;
+    const AllVisibleLayout layout = allVisibleLayout(platform::screenWidth(), s.FreieHoehe);
+    auto place = [](platform::MdiForm* form, const QRect& bounds) {
+        form->setWindowState(platform::WindowState::Normal);
+        form->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    };
+    place(Form1, layout.dotIntensity);
+    place(Form2, layout.threeD);
+    place(Form5, layout.radial);
+    place(Form6, layout.spherical);
+    place(Form3, layout.colored);
+    Form4->setWindowState(platform::WindowState::Normal);
+    Form4->setPosition(layout.formula.x(), layout.formula.y());
+}
+
+void TMainForm::Programmbedienung1Click() { platform::helpViewer().showContents("Orbivis.HLP"); }
+
+void TMainForm::Quantenmechanik1Click() { platform::helpViewer().showContents("KOMPENDA.HLP"); }
+
+void TMainForm::HelpAboutItemClick() {
+    AboutBox->exec();
+    BitmapsAuffrischen();
 }
 
 // ---- Start-up ------------------------------------------------------------------

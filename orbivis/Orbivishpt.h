@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -30,6 +31,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
+class TAboutBox;
 class TBtnBottomDlg;
 class TKernteilchenDlg;
 
@@ -77,6 +79,20 @@ public:
     void Benutzerdefiniert1Click();
     void Benutzerdefiniert2Click();
 
+    // Menus.
+    void UpdateMenuItems();
+    void FileExitItemClick();
+    void Druckereinrichten1Click();
+    void Drucken1Click();
+    void WindowCascadeItemClick();
+    void WindowTileItemClick();
+    void WindowArrangeItemClick();
+    void WindowMinimizeItemClick();
+    void NormalEinstellung1Click();
+    void Programmbedienung1Click();
+    void Quantenmechanik1Click();
+    void HelpAboutItemClick();
+
     // Redraw passes.
     void Timer1Timer();
     void Button1Click();
@@ -93,6 +109,7 @@ public:
     TForm6* Form6 = nullptr;
     TKernteilchenDlg* KernteilchenDlg = nullptr;
     TBtnBottomDlg* BtnBottomDlg = nullptr;
+    TAboutBox* AboutBox = nullptr;
 
     // Controls.
     QWidget* Panel1 = nullptr;
@@ -120,6 +137,11 @@ public:
     QPushButton* Button1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    QMenu* Window1 = nullptr;
+    QAction* WindowCascadeItem = nullptr;
+    QAction* WindowTileItem = nullptr;
+    QAction* WindowArrangeItem = nullptr;
+    QAction* WindowMinimizeItem = nullptr;
     QAction* Proton1 = nullptr;
     QAction* Benutzerdefiniert2 = nullptr;
     QAction* Elektron1 = nullptr;
@@ -130,7 +152,12 @@ private:
     void FormCreate();
     void buildTopPanel();
     void buildStatusPanel();
+    void buildMenus();
     void buildParticleMenu();
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                         void (TMainForm::*handler)());
+    void showMenuHint(QAction* action);
+    void updateWindowList();
     void setLabel9Energy(const QString& prefix, const QString& suffix);
     void autoSize();
     void setSphericalCaption();
@@ -146,6 +173,8 @@ private:
     QPixmap redrawPicture() const;
 
     QMdiArea* mdiArea_ = nullptr;
+    QAction* windowListSeparator_ = nullptr;
+    QList<QAction*> windowListItems_;
     std::unique_ptr<platform::HintTracker> hints_;
 };
 

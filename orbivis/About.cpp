@@ -1,0 +1,93 @@
+#include "orbivis/About.h"
+
+#include "platform/Appearance.h"
+#include "platform/Canvas.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace orbivis {
+
+namespace {
+
+platform::Font arialBold(int pixels) {
+    platform::Font font;
+    font.name = QStringLiteral("Arial");
+    font.pixelHeight = pixels;
+    font.bold = true;
+    return font;
+}
+
+// A 32 x 32 atom: nucleus and two orbits.
+QPixmap atomIcon() {
+    platform::Bitmap icon(32, 32);
+    platform::Canvas& c = icon.canvas;
+    c.brush.color = platform::clSilver;
+    c.pen.style = platform::PenStyle::Clear;
+    c.rectangle(0, 0, 32, 32);
+    c.pen.style = platform::PenStyle::Solid;
+    c.brush.style = platform::BrushStyle::Clear;
+    c.pen.color = platform::clBlue;
+    c.ellipse(2, 10, 30, 22);
+    c.ellipse(10, 2, 22, 30);
+    c.pen.color = platform::clRed;
+    c.brush.style = platform::BrushStyle::Solid;
+    c.brush.color = platform::clRed;
+    c.ellipse(13, 13, 19, 19);
+    return QPixmap::fromImage(icon.image);
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect where,
+                 const platform::Font& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    platform::applyFont(label, font);
+    label->setGeometry(where);
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Informations"));
+    setFixedSize(305, 250);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setGeometry(4, 4, 295, 201);
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setPixmap(atomIcon());
+    icon->setGeometry(54, 8, 32, 32);
+    addLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Orbivis"), QRect(94, 14, 180, 24),
+             arialBold(19));
+    addLabel(panel, QStringLiteral("Version"), QStringLiteral("Version 1.0"), QRect(118, 52, 120, 16),
+             arialBold(13));
+    platform::Font plain;
+    plain.pixelHeight = 13;
+    QLabel* comment = addLabel(panel, QStringLiteral("Comments"),
+                               QStringLiteral("A program for understanding the atomic model of wave mechanics"),
+                               QRect(37, 76, 221, 36), plain);
+    comment->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    comment->setWordWrap(true);
+    QLabel* credits = addLabel(panel, QStringLiteral("Copyright"),
+                               QStringLiteral("Physics teaching software\n"
+                                              "Wave functions of hydrogen-like atoms\n"
+                                              "n = 1 ... 20, any particle pair\n"
+                                              "Built with Qt"),
+                               QRect(8, 118, 279, 76), plain);
+    credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    ok->setGeometry(116, 210, 81, 35);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace orbivis

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+// The largest rectangle of the image's proportions that fits the page,
+// centred on it.
+QRect fitToPage(QSize image, QRect page);
+
+// Prints an image of the widget, as it paints itself, on one page of the
+// printer, scaled to fit with its proportions kept. False (and an error
+// box) when there is no printer to print on.
+bool printWidgetToFit(QWidget* widget, QPrinter& printer);
+
+// The application's printer, chosen by the printer set-up dialog.
+QPrinter& applicationPrinter();
+// The printer set-up dialog.
+void runPrinterSetup(QWidget* parent);
+
+}  // namespace platform
