@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +68,11 @@ void TForm6::FormResize() {
     if (maximised)
         s.MaxFenster = kWindowNumber;
     s.NeuKugel = 1;
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+    platform::MdiForm::showEvent(event);
+    FormResize();
 }
 
 void TForm6::mouseReleaseEvent(QMouseEvent* event) {

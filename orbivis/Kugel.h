@@ -7,6 +7,7 @@
 #include <QString>
 
 class QMouseEvent;
+class QShowEvent;
 
 namespace orbivis {
 
@@ -36,6 +37,9 @@ public:
 protected:
     void FormResize() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Opening the window from its icon counts as a resize, as it does on
+    // the desktop the viewer was made for: the view asks to be redrawn.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fillWhite();

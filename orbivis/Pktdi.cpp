@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -326,6 +327,11 @@ void TForm1::FormResize() {
     if (maximised)
         s.MaxFenster = kWindowNumber;
     s.NeuPunktdichte = 1;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    platform::MdiForm::showEvent(event);
+    FormResize();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {

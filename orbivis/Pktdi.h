@@ -8,6 +8,7 @@
 #include <vector>
 
 class QMouseEvent;
+class QShowEvent;
 
 namespace orbivis {
 
@@ -74,6 +75,9 @@ public:
 protected:
     void FormResize() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Opening the window from its icon counts as a resize, as it does on
+    // the desktop the viewer was made for: the view asks to be redrawn.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fillBlack();

@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +110,11 @@ void TForm5::FormResize() {
     if (maximised)
         s.MaxFenster = kWindowNumber;
     s.NeuRadial = 1;
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    platform::MdiForm::showEvent(event);
+    FormResize();
 }
 
 void TForm5::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QMouseEvent;
+class QShowEvent;
 
 namespace orbivis {
 
@@ -65,6 +66,9 @@ public:
 protected:
     void FormResize() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Opening the window from its icon counts as a resize, as it does on
+    // the desktop the viewer was made for: the view asks to be redrawn.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Common start of the paint routines; false when nothing is to be drawn.

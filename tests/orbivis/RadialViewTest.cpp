@@ -315,6 +315,16 @@ TEST_F(RadialWindow, StartsMinimisedInTheLowerThirdAndResizeRequestsARedraw) {
     EXPECT_EQ(form->bitmap().image.size(), QSize(300, 150));
 }
 
+TEST_F(RadialWindow, OpeningFromTheIconRequestsARedraw) {
+    form->FormCreate();
+    orbivis::state().NeuRadial = 0;
+    form->setWindowState(platform::WindowState::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(orbivis::state().NeuRadial, 1);
+    form->FormPaint();
+    EXPECT_EQ(form->picture.pixel(100, form->clientHeight() - 18), qRgb(0, 0, 0)) << "drawn once open";
+}
+
 TEST_F(RadialWindow, MaximisingClaimsTheViewsAndRestoringGivesThemBack) {
     form->setWindowState(platform::WindowState::Maximized);
     QCoreApplication::processEvents();
