@@ -5,6 +5,9 @@
 #include "platform/Label.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinButton.h"
+#include "streuwerk/ScatteringState.h"
+#include "streuwerk/Szintill.h"
+#include "streuwerk/Trickf1.h"
 
 #include <QPushButton>
 
@@ -25,16 +28,20 @@ TAnimationPanel::TAnimationPanel(QWidget* parent) : QFrame(parent) {
     platform::place(Edit4, 8, 26, 130, 22);
     SpinButton1 = new platform::SpinButton(this, QStringLiteral("SpinButton1"));
     platform::place(SpinButton1, 140, 24, 18, 26);
+    SpinButton1->onDownClick = [this] { SpinButton1DownClick(); };
+    SpinButton1->onUpClick = [this] { SpinButton1UpClick(); };
 
     RadioGroup1 = new platform::RadioGroup(QStringLiteral("Szintillations"),
                                            {QStringLiteral("disappear"), QStringLiteral("remain")}, this,
                                            QStringLiteral("RadioGroup1"));
     RadioGroup1->setItemIndex(1);
     platform::place(RadioGroup1, 172, 2, 120, 52);
+    RadioGroup1->onClick = [this] { RadioGroup1Click(); };
 
     BitBtn6 = new QPushButton(QStringLiteral("Start"), this);
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
     platform::place(BitBtn6, 304, 14, 80, 28);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
 
     Label2 = new platform::Label(QStringLiteral("Scattering characteristic is modified for demonstration purposes!"),
                                  this, QStringLiteral("Label2"));
@@ -44,5 +51,61 @@ TAnimationPanel::TAnimationPanel(QWidget* parent) : QFrame(parent) {
     Label2->move(400, 20);
     Label2->setAutoSize(true);
 }
+
+void TAnimationPanel::BitBtn6Click() {
+    ScatteringState& s = scatteringState();
+    if (BitBtn6->text() == QStringLiteral("Start")) {
+        BitBtn6->setText(QStringLiteral("Stop"));
+        if (TtrickFilmwindow* setup = setupWindow ? setupWindow() : nullptr) {
+            setup->Image1.pen.color = platform::clRed;
+            setup->Image1.pen.style = platform::PenStyle::Solid;
+        }
+        s.AnimationRunning = true;
+    } else {
+        // A track on the picture stays until the animation runs again.
+        s.AnimationRunning = false;
+        BitBtn6->setText(QStringLiteral("Start"));
+    }
+}
+
+void TAnimationPanel::SpinButton1DownClick() {
+    ScatteringState& s = scatteringState();
+    // Both steps are tried in turn, so one click moves one step.
+    if (Edit4->text() == QStringLiteral("average")) {
+        Edit4->setText(QStringLiteral("relativly weak"));
+        s.ActivityLevel = 6;
+    }
+    if (Edit4->text() == QStringLiteral("relativly high")) {
+        Edit4->setText(QStringLiteral("average"));
+        s.ActivityLevel = 3;
+    }
+}
+
+void TAnimationPanel::SpinButton1UpClick() {
+    ScatteringState& s = scatteringState();
+    if (Edit4->text() == QStringLiteral("average")) {
+        Edit4->setText(QStringLiteral("relativly high"));
+        s.ActivityLevel = 1;
+    }
+    if (Edit4->text() == QStringLiteral("relativly weak")) {
+        Edit4->setText(QStringLiteral("average"));
+        s.ActivityLevel = 3;
+    }
+}
+
+void TAnimationPanel::RadioGroup1Click() {
+    TtrickFilmwindow* setup = setupWindow ? setupWindow() : nullptr;
+    Tszintillation* screen = screenWindow ? screenWindow() : nullptr;
+    if (setup)
+        setup->Image1.pen.mode = platform::PenMode::Copy;
+    if (screen) {
+        screen->Image1.pen.mode = platform::PenMode::Copy;
+        screen->FormResize();
+    }
+    if (setup)
+        setup->FormResize();
+}
+
+bool TAnimationPanel::flashesRemain() const { return RadioGroup1->itemIndex() == 1; }
 
 }  // namespace streuwerk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
 class QPushButton;
 
@@ -13,6 +14,9 @@ class SpinButton;
 
 namespace streuwerk {
 
+class Tszintillation;
+class TtrickFilmwindow;
+
 // The animation tool panel: activity of the source, the scintillation
 // choice and the start button.
 class TAnimationPanel : public QFrame {
@@ -21,6 +25,20 @@ public:
     explicit TAnimationPanel(QWidget* parent = nullptr);
 
     static constexpr int kHeight = 58;
+
+    // Start and stop of the animation.
+    void BitBtn6Click();
+    // One step of the activity down (weaker) or up (higher).
+    void SpinButton1DownClick();
+    void SpinButton1UpClick();
+    // A new scintillation choice redraws both pictures.
+    void RadioGroup1Click();
+    // "remain" is chosen.
+    bool flashesRemain() const;
+
+    // The animation windows, null outside the animation mode.
+    std::function<TtrickFilmwindow*()> setupWindow;
+    std::function<Tszintillation*()> screenWindow;
 
     platform::Label* Label4 = nullptr;
     platform::Edit* Edit4 = nullptr;

@@ -11,10 +11,13 @@
 #include "streuwerk/Berech.h"
 #include "streuwerk/CountingSimulation.h"
 #include "streuwerk/Graphdar.h"
+#include "streuwerk/Polard.h"
 #include "streuwerk/ScatteringState.h"
 #include "streuwerk/SimulationPanel.h"
 #include "streuwerk/SourceShape.h"
 #include "streuwerk/SpeedPanel.h"
+#include "streuwerk/Szintill.h"
+#include "streuwerk/Trickf1.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -195,6 +198,8 @@ void TStreuwerk::buildPanels() {
     SpeedPanel->showStatus = [this](const QString& text, platform::TColor color) { showStatus(text, color); };
     SpeedPanel->repaintMainWindow = [this] { repaint(); };
     Panel3 = new TAnimationPanel(central);
+    Panel3->setupWindow = [this] { return trickFilmwindow.data(); };
+    Panel3->screenWindow = [this] { return szintillation.data(); };
     Panel1 = new TSimulationPanel(central);
     connectSimulationPanel();
 
@@ -283,33 +288,19 @@ void TStreuwerk::FormCreate() {
 }
 
 void TStreuwerk::createAnimationWindows() {
-    ScatteringState& s = scatteringState();
-    trickFilmwindow = new platform::MdiForm(QStringLiteral("trickFilmwindow"));
-    trickFilmwindow->setCaption(QStringLiteral("Setup of Experiment: Demonstrativ Scattering"));
-    trickFilmwindow->setColor(platform::toQRgb(platform::clBlack));
+    trickFilmwindow = new TtrickFilmwindow;
     trickFilmwindow->attachTo(mdiArea_);
-    trickFilmwindow->setBounds(0, 0, s.MainClientWidth - 5, s.MainClientHeight - 95);
-    trickFilmwindow->frame()->show();
-    s.AnimationRunning = false;
+    trickFilmwindow->FormCreate();
 
-    szintillation = new platform::MdiForm(QStringLiteral("szintillation"));
-    szintillation->setCaption(QStringLiteral("Szintillation Screen"));
-    szintillation->setColor(platform::toQRgb(platform::clBlack));
+    szintillation = new Tszintillation;
     szintillation->attachTo(mdiArea_);
-    szintillation->frame()->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    szintillation->setBounds(1, s.MainClientHeight - 93, s.MainClientWidth - 5, 88);
-    szintillation->frame()->show();
-    s.ActivityLevel = 6;
+    szintillation->FormCreate();
 }
 
 void TStreuwerk::createSimulationWindows() {
-    const ScatteringState& s = scatteringState();
-    Form1 = new platform::MdiForm(QStringLiteral("Form1"));
-    Form1->setCaption(QStringLiteral("Polar Diagram"));
-    Form1->setColor(platform::toQRgb(platform::clTeal));
+    Form1 = new TForm1;
     Form1->attachTo(mdiArea_);
-    Form1->setBounds(0, 0, s.MainClientWidth - 280, s.MainClientHeight - 15);
-    Form1->frame()->show();
+    Form1->FormCreate();
 
     Graph = new TGraph;
     Graph->attachTo(mdiArea_);
@@ -349,6 +340,8 @@ void TStreuwerk::Trickfil1Click() {
     Berechnung->setChecked(false);
     Simulation->setChecked(false);
     Trickfil1->setChecked(true);
+    if (trickFilmwindow)
+        trickFilmwindow->Image1.pen.width = 1;
     s.AnimationRunning = false;
     Panel3->BitBtn6->setText(QStringLiteral("Start"));
     Panel3->Edit4->setText(QStringLiteral("relativly weak"));
@@ -435,8 +428,8 @@ void TStreuwerk::Timer1Timer() {
     ScatteringState& s = scatteringState();
     if (s.TrajectoryRunning)
         SpeedPanel->advanceShot();
-    // Step 2, the animation, runs while AnimationRunning is set; the
-    // animation window drives it.
+    if (s.AnimationRunning && trickFilmwindow && szintillation)
+        trickFilmwindow->animationTick(*szintillation, Panel3->flashesRemain());
     if (s.Dragging)
         SpeedPanel->followDrag();
     if (s.ShotRequested)
@@ -453,7 +446,7 @@ void TStreuwerk::redrawResults() {
     if (Graph)
         Graph->Zeichne();
     if (Form1)
-        Form1->update();
+        Form1->Formresize();
 }
 
 void TStreuwerk::SimulStartStopClick() {

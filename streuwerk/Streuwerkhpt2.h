@@ -20,9 +20,12 @@ namespace streuwerk {
 
 class TAnimationPanel;
 class TBerechnungwindow;
+class TForm1;
 class TGraph;
 class TSimulationPanel;
 class TSpeedPanel;
+class Tszintillation;
+class TtrickFilmwindow;
 
 // The frame of Streuwerk: three tool panels (one per mode), the MDI area,
 // the status line, the menus and the one timer that drives all modes.
@@ -100,9 +103,9 @@ public:
     // The child windows; each exists only in its mode.
     QPointer<TBerechnungwindow> Berechnungwindow;
     QPointer<TGraph> Graph;
-    QPointer<platform::MdiForm> Form1;
-    QPointer<platform::MdiForm> trickFilmwindow;
-    QPointer<platform::MdiForm> szintillation;
+    QPointer<TForm1> Form1;
+    QPointer<TtrickFilmwindow> trickFilmwindow;
+    QPointer<Tszintillation> szintillation;
 
 private:
     void buildMenus();

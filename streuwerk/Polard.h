@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/MdiForm.h"
+
+namespace streuwerk {
+
+// The hits of the counting simulation as a polar diagram around the
+// nucleus: the beam from the left, one blue radial bar per 1° bin of each
+// side, the angle scale and a sketch that names the scattering angle.
+class TForm1 : public platform::MdiForm {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Places the window at the left of the free client area and draws.
+    void FormCreate();
+    // Redraws the whole diagram from the counts and shows it.
+    void Formresize();
+
+    platform::Bitmap PolarBitmap;
+
+protected:
+    void FormResize() override { Formresize(); }
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace streuwerk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/MdiForm.h"
+
+#include <QRect>
+
+namespace streuwerk {
+
+class TShape;
+class Tszintillation;
+
+// The experimental set-up seen slightly from above: the source at the
+// left, the aperture, the foil in the middle and the ring of the
+// scintillation screen around it. While the animation runs, particles fly
+// as red tracks through the foil onto the screen.
+class TtrickFilmwindow : public platform::MdiForm {
+    Q_OBJECT
+public:
+    explicit TtrickFilmwindow(QWidget* parent = nullptr);
+
+    // Places the window over the free client area above the scintillation
+    // strip and draws the set-up.
+    void FormCreate();
+    // Draws the set-up at the client size; a particle in flight is
+    // forgotten, its track wiped with the picture.
+    void FormResize() override;
+
+    // Step 2 of the timer tick, with flashes on `screen`.
+    void animationTick(Tszintillation& screen, bool flashesRemain);
+
+    platform::Canvas Image1;  // draws on the picture the window shows
+    TShape* Shape1 = nullptr;
+    TShape* AlphaStrahler = nullptr;
+    TShape* goldfolie = nullptr;
+    TShape* Blende1 = nullptr;
+
+private:
+    // Pixels the current particle's track and flash may cover.
+    QRect trackArea(QSize screenSize) const;
+    QRect flashArea() const;
+};
+
+}  // namespace streuwerk
