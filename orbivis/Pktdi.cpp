@@ -4,17 +4,13 @@
 #include "orbivis/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
+#include "platform/VectorState.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 #include <thread>
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ORBIVIS_X86_UPPER_STATE 1
-#endif
 
 namespace orbivis {
 
@@ -66,23 +62,6 @@ double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, dou
 
 namespace {
 
-// Runs work(part, parts) on up to `threads` threads, part 0 on the calling
-// thread; small jobs stay on one thread.
-#ifdef ORBIVIS_X86_UPPER_STATE
-__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
-#endif
-
-// Qt's drawing code leaves the upper halves of the wide vector registers in
-// use; plain double arithmetic then runs several times slower on this
-// thread until they are cleared. Clearing them changes no value.
-void clearVectorUpperState() {
-#ifdef ORBIVIS_X86_UPPER_STATE
-    static const bool hasAvx = __builtin_cpu_supports("avx");
-    if (hasAvx)
-        zeroUpperHalves();
-#endif
-}
-
 // RadialFkt for four radii at once: the same operations in the same order
 // for each radius, so every result has the kernel's bits, but the four
 // Laguerre recurrences run side by side instead of waiting on each other.
@@ -112,6 +91,8 @@ void radialFkt4(const WaveKernel& kernel, const double (&radius)[4], double (&re
         result[q] = std::exp(-radius[q] / n) * Potenz(radius[q], l) * neu[q];
 }
 
+// Runs work(part, parts) on up to `threads` threads, part 0 on the calling
+// thread; small jobs stay on one thread.
 template <typename Work>
 void inParallel(long points, unsigned threads, const Work& work) {
     const long useful = std::max(1L, points / kPointsPerThread);
@@ -119,10 +100,10 @@ void inParallel(long points, unsigned threads, const Work& work) {
     std::vector<std::thread> pool;
     for (long part = 1; part < parts; ++part)
         pool.emplace_back([&work, part, parts] {
-            clearVectorUpperState();
+            platform::clearUpperVectorState();
             work(part, parts);
         });
-    clearVectorUpperState();
+    platform::clearUpperVectorState();
     work(0, parts);
     for (std::thread& worker : pool)
         worker.join();
@@ -241,7 +222,7 @@ void scatterDots(QImage& image, const std::vector<double>& densities, int W2, in
     }
     const uint32_t start = random.seed();
     auto work = [&](long part) {
-        clearVectorUpperState();
+        platform::clearUpperVectorState();
         platform::Random local(generatorStateAfter(start, drawsBefore[size_t(part)]));
         for (long a = firstColumn(part); a < firstColumn(part + 1); ++a) {
             const int i = W2 - int(a);

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QShowEvent>
-#include <QTimer>
 
 // The pictures are compiled into the static library; its resources must be
 // registered once, from outside any namespace.
@@ -80,30 +79,6 @@ void TForm4::FormResize() {
     state().BitmapsNeu = 1;
 }
 
-void TForm4::fitClientTo(int width, int height) {
-    if (windowState() == platform::WindowState::Minimized) {
-        sizeOnRestore_ = QSize(width, height);
-        return;
-    }
-    sizeOnRestore_ = QSize();
-    setClientSize(width, height);
-}
-
-void TForm4::showEvent(QShowEvent* event) {
-    platform::MdiForm::showEvent(event);
-    if (!sizeOnRestore_.isValid())
-        return;
-    // The frame puts back its old geometry after showing the form, so the
-    // size follows once that is done.
-    QTimer::singleShot(0, this, [this] {
-        if (!sizeOnRestore_.isValid() || windowState() != platform::WindowState::Normal)
-            return;
-        const QSize size = sizeOnRestore_;
-        sizeOnRestore_ = QSize();
-        setClientSize(size.width(), size.height());
-    });
-}
-
 void TForm4::FormLeer() {
     windowCanvas_.pen.color = platform::clWhite;
     windowCanvas_.brush.color = platform::clWhite;
@@ -114,7 +89,7 @@ void TForm4::ShowFormula(const QString& name, bool resize) {
     if (s.n < 5) {
         const QImage formula = formulaPicture(name);
         if (resize)
-            fitClientTo(formula.width() + 2, formula.height() + 2);
+            setClientSize(formula.width() + 2, formula.height() + 2);
         Memo1->hide();
         Memo1->repaint();
         Image1->show();
@@ -124,7 +99,7 @@ void TForm4::ShowFormula(const QString& name, bool resize) {
         Image1->hide();
         Image1->repaint();
         Memo1->show();
-        fitClientTo(Memo1->width(), Memo1->height());
+        setClientSize(Memo1->width(), Memo1->height());
         repaint();
     }
 }

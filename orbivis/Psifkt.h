@@ -35,14 +35,8 @@ public:
 
 protected:
     void FormResize() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    // A minimised child window keeps only its icon's size: a client size
-    // asked for then is given when the window opens again.
-    void fitClientTo(int width, int height);
-    QSize sizeOnRestore_;
-
     // The window's own canvas: FormLeer sets its colours, nothing draws on it.
     platform::Canvas windowCanvas_;
 };

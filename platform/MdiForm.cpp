@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace platform {
 
@@ -39,6 +40,13 @@ void MdiForm::setHint(const QString& hint) { platform::setHint(this, hint); }
 void MdiForm::setClientSize(int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
+    if (frame_ && frame_->isMinimized()) {
+        // A minimised window shows only its icon: the size is given when it
+        // opens again.
+        sizeOnRestore_ = QSize(width, height);
+        return;
+    }
+    sizeOnRestore_ = QSize();
     if (!frame_) {
         resize(width, height);
         return;
@@ -102,6 +110,20 @@ void MdiForm::paintEvent(QPaintEvent* event) {
     painter.fillRect(dirty, QColor::fromRgb(color_));
     if (!picture.isNull())
         painter.drawImage(dirty.topLeft(), picture, dirty);
+}
+
+void MdiForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!sizeOnRestore_.isValid())
+        return;
+    // The frame puts back its old geometry after showing the form, so the
+    // size follows once that is done.
+    QTimer::singleShot(0, this, [this] {
+        if (!sizeOnRestore_.isValid() || windowState() != WindowState::Normal)
+            return;
+        const QSize size = sizeOnRestore_;
+        setClientSize(size.width(), size.height());
+    });
 }
 
 void MdiForm::resizeEvent(QResizeEvent* event) {

@@ -31,6 +31,8 @@ public:
 
     int clientWidth() const { return width(); }
     int clientHeight() const { return height(); }
+    // While the window is minimised the size is kept and given when it
+    // opens again.
     void setClientSize(int width, int height);
     void setClientWidth(int width) { setClientSize(width, clientHeight()); }
     void setClientHeight(int height) { setClientSize(clientWidth(), height); }
@@ -58,12 +60,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Runs after every change of the client size.
     virtual void FormResize() {}
 
 private:
     QMdiSubWindow* frame_ = nullptr;
     QString caption_;
+    QSize sizeOnRestore_;  // client size asked for while minimised
     QRgb color_ = 0xFFFFFFFF;
 };
 

@@ -1,14 +1,12 @@
 #include "streuwerk/CountingSimulation.h"
 
 #include "platform/Numbers.h"
+#include "platform/VectorState.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace streuwerk {
 
@@ -19,21 +17,6 @@ constexpr double kTwiceEnergyEv = 8000000.0;   // twice the fixed 4 MeV, in eV
 constexpr double kTwiceDegreesPerRadian = 114.591559;
 constexpr double kRadiansPerDegree = 0.017453292;
 constexpr double kSpeedTestImpact = 4.2e-12;   // m
-
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx"))) void clearUpperVectorHalves() { _mm256_zeroupper(); }
-#endif
-
-// The GUI libraries can leave the upper halves of the AVX registers in use;
-// then every call between this code and the maths library pays a state
-// transition, which makes a batch about eight times slower.
-void resetVectorState() {
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool hasAvx = __builtin_cpu_supports("avx");
-    if (hasAvx)
-        clearUpperVectorHalves();
-#endif
-}
 
 }  // namespace
 
@@ -75,7 +58,7 @@ void CountingSimulation::simulateParticle(bool& reachedMaximum) {
 }
 
 bool CountingSimulation::runBatch(uint32_t seed) {
-    resetVectorState();
+    platform::clearUpperVectorState();
     state_.RandomGenerator.setSeed(seed);
     bool reachedMaximum = false;
     for (int i = 0; i < state_.ParticlesPerTick; ++i)

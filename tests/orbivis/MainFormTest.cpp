@@ -38,7 +38,15 @@ protected:
     void TearDown() override { delete form; }
 
     platform::Edit* edit(const char* name) { return find<platform::Edit>(form, name); }
-    QString label(const char* name) { return find<platform::Label>(form, name)->caption(); }
+    // The main window's own labels (the views have labels of the same names).
+    platform::Label* mainLabel(const char* name) {
+        for (QWidget* panel : {form->Panel1, form->Panel2})
+            if (auto* found = panel->findChild<platform::Label*>(name))
+                return found;
+        ADD_FAILURE() << "no main window label " << name;
+        return nullptr;
+    }
+    QString label(const char* name) { return mainLabel(name)->caption(); }
 
     // Selects the field's text and types over it key by key.
     void type(const char* name, const QString& text) {
@@ -280,7 +288,7 @@ TEST_F(MainFormTest, RadialModeSetsTheRadialCaptionAndRequestsOnlyThatWindow) {
 }
 
 TEST_F(MainFormTest, ParticleChoicesRecomputeTheTextsAndRedrawAtOnce) {
-    QSignalSpy status(find<platform::Label>(form, "Label1"), &platform::Label::captionChanged);
+    QSignalSpy status(mainLabel("Label1"), &platform::Label::captionChanged);
     trigger("Myon1");
     EXPECT_EQ(form->windowTitle(), "Orbivis ->Proton - Myon");
     EXPECT_EQ(edit("Edit6")->text(), "r0 = 2.8483E-13 m");
@@ -312,7 +320,7 @@ TEST_F(MainFormTest, EnergyLineDependsOnWhoWroteIt) {
 }
 
 TEST_F(MainFormTest, RedrawPassShowsItsProgressAndClearsTheRequests) {
-    QSignalSpy status(find<platform::Label>(form, "Label1"), &platform::Label::captionChanged);
+    QSignalSpy status(mainLabel("Label1"), &platform::Label::captionChanged);
     form->Button1Click();
     QStringList texts;
     for (const auto& args : status)
@@ -331,14 +339,14 @@ TEST_F(MainFormTest, RedrawPassShowsItsProgressAndClearsTheRequests) {
     EXPECT_EQ(s.Bereit, 1);
     EXPECT_EQ(s.Textpuffer, "Formel100");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(find<platform::Label>(form, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(mainLabel("Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST_F(MainFormTest, TheRadialModeChoosesTheStatusTextsOfThePass) {
     auto* group = find<platform::RadioGroup>(form, "RadioGroup1");
     for (int mode : {0, 2}) {
         group->setItemIndex(mode);
-        QSignalSpy status(find<platform::Label>(form, "Label1"), &platform::Label::captionChanged);
+        QSignalSpy status(mainLabel("Label1"), &platform::Label::captionChanged);
         form->Button1Click();
         ASSERT_GE(status.count(), 3);
         EXPECT_EQ(status.at(status.count() - 3).at(0).toString(),
@@ -423,12 +431,12 @@ namespace {
 TEST(OrbivisStartUp, TheFirstTimerTickDrawsEveryRequestedWindow) {
     testsupport::RecordingNotifier notifier;
     TMainForm* form = StartOrbivis();
-    EXPECT_EQ(orbivis::state().NeuFarbig, 0);  // the colored view asks for itself once sized
-    auto* status = find<platform::Label>(form, "Label1");
+    EXPECT_EQ(orbivis::state().NeuFarbig, 1);  // the colored view asked for itself once sized
+    auto* status = form->Label1;
     EXPECT_EQ(status->caption(), "State:");
     EXPECT_TRUE(QTest::qWaitFor([&] { return status->caption() == "State: ready"; }, 5000));
     const ProgramState& s = state();
-    EXPECT_EQ(s.NeuPunktdichte + s.NeuRadial + s.NeuKugel + s.NeuFormel + s.Neu3D, 0);
+    EXPECT_EQ(s.NeuPunktdichte + s.NeuRadial + s.NeuKugel + s.NeuFormel + s.Neu3D + s.NeuFarbig, 0);
     EXPECT_EQ(s.Textpuffer, "Formel100");
     EXPECT_TRUE(notifier.errors.isEmpty());
     delete form;

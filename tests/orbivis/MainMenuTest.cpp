@@ -95,9 +95,9 @@ TEST_F(MainMenuTest, HiddenHelpItemsStillAnswerTheirKeys) {
 TEST_F(MainMenuTest, MenuItemsShowTheirHintsInTheHintLine) {
     auto* window = find<QMenu>(form, "Window1");
     emit window->hovered(find<QAction>(form, "WindowCascadeItem"));
-    EXPECT_EQ(find<platform::Label>(form, "Label7")->caption(), "Fenster überlappend anordnen");
+    EXPECT_EQ(form->Label7->caption(), "Fenster überlappend anordnen");
     emit window->hovered(find<QAction>(form, "WindowMinimizeItem"));
-    EXPECT_EQ(find<platform::Label>(form, "Label7")->caption(), "Alle Fenster verkleinern");
+    EXPECT_EQ(form->Label7->caption(), "Alle Fenster verkleinern");
 }
 
 TEST_F(MainMenuTest, TheAboutBoxOpensModallyAndClosesWithOk) {
