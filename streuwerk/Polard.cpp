@@ -26,10 +26,9 @@ void TForm1::FormCreate() {
     Formresize();
 }
 
-void TForm1::Formresize() {
+void TForm1::drawBackground(int width, int height) {
     using namespace platform;
-    ScatteringState& s = scatteringState();
-    const int w = clientWidth(), h = clientHeight();
+    const int w = width, h = height;
     const PolarLayout layout(w, h);
     const int cx = layout.centerX(), cy = layout.centerY(), d = layout.innerDiameter();
 
@@ -76,6 +75,25 @@ void TForm1::Formresize() {
     c.font.name = QStringLiteral("Symbol");
     const QPoint theta = layout.sketchLabel();
     c.textOut(theta.x(), theta.y(), QStringLiteral("J"));
+    background_ = PolarBitmap.image;
+}
+
+void TForm1::Formresize() {
+    using namespace platform;
+    ScatteringState& s = scatteringState();
+    const int w = clientWidth(), h = clientHeight();
+    const PolarLayout layout(w, h);
+    const int cx = layout.centerX(), cy = layout.centerY();
+
+    Canvas& c = PolarBitmap.canvas;
+    if (background_.size() != QSize(w, h) || background_.isNull()) {
+        drawBackground(w, h);
+    } else {
+        PolarBitmap.image = background_;
+        c.pen = Pen{clRed, 1, PenStyle::Solid, PenMode::Copy};
+        c.brush = Brush{clTeal, BrushStyle::Solid};
+        c.font = Font{QStringLiteral("Symbol"), 12, 0, false, clRed};
+    }
 
     // A new window, or data without a largest bin, takes bin 1.
     if (s.MaxBin == 0)

@@ -23,6 +23,14 @@ public:
 protected:
     void FormResize() override { Formresize(); }
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Background, discs, scale and sketch: everything below the bars.
+    void drawBackground(int width, int height);
+
+    // The background of the last size, drawn once per size: a redraw after
+    // a batch starts from a copy of it.
+    QImage background_;
 };
 
 }  // namespace streuwerk

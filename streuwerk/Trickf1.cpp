@@ -58,16 +58,7 @@ void TtrickFilmwindow::FormResize() {
     using namespace platform;
     ScatteringState& s = scatteringState();
     const int w = clientWidth(), h = clientHeight();
-    if (picture.size() != QSize(w, h))
-        picture = QImage(w, h, QImage::Format_RGB32);
     s.FlightTicks = 0;
-    Canvas& c = Image1;
-    c.pen = Pen{clBlack, c.pen.width, PenStyle::Solid, PenMode::Copy};
-    c.brush = Brush{clBlack, BrushStyle::Solid};
-    c.rectangle(0, 0, w, h);
-
-    c.brush.style = BrushStyle::Clear;
-    c.pen.color = clSilver;
     const SetupLayout layout(w, h);
     s.SetupCenterX = int16_t(layout.centerX);
     s.SetupCenterY = int16_t(layout.centerY);
@@ -77,6 +68,32 @@ void TtrickFilmwindow::FormResize() {
     Blende1->setGeometry(layout.apertureShape());
     Shape1->setGeometry(layout.screenShape());
 
+    if (setup_.size() == QSize(w, h) && !setup_.isNull() && setupPenWidth_ == Image1.pen.width) {
+        picture = setup_;
+        Image1.pen = Pen{clRed, Image1.pen.width, PenStyle::Solid, PenMode::Copy};
+        Image1.brush = Brush{clBlack, BrushStyle::Solid};
+        Image1.font = Font{};
+        Image1.font.color = clRed;
+    } else {
+        drawSetup(layout);
+    }
+    AlphaStrahler->update();
+    goldfolie->update();
+    update();
+}
+
+void TtrickFilmwindow::drawSetup(const SetupLayout& layout) {
+    using namespace platform;
+    const int w = layout.width, h = layout.height;
+    if (picture.size() != QSize(w, h))
+        picture = QImage(w, h, QImage::Format_RGB32);
+    Canvas& c = Image1;
+    c.pen = Pen{clBlack, c.pen.width, PenStyle::Solid, PenMode::Copy};
+    c.brush = Brush{clBlack, BrushStyle::Solid};
+    c.rectangle(0, 0, w, h);
+
+    c.brush.style = BrushStyle::Clear;
+    c.pen.color = clSilver;
     const int cx = layout.centerX, cy = layout.centerY, r = layout.screenRadius;
     // The ring seen in perspective: 21 flat ellipses one pixel apart.
     for (int i = -10; i <= 10; ++i)
@@ -98,10 +115,8 @@ void TtrickFilmwindow::FormResize() {
     c.lineTo(cx, cy + r / 2 + 16);
     c.textOut(cx - 10, cy + r / 2 + 26, QStringLiteral("-90°"));
     c.textOut(w - 60, h - 15, QStringLiteral("Vakuum"));
-
-    AlphaStrahler->update();
-    goldfolie->update();
-    update();
+    setup_ = picture;
+    setupPenWidth_ = c.pen.width;
 }
 
 QRect TtrickFilmwindow::trackArea(QSize screenSize) const {

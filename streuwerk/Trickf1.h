@@ -8,6 +8,7 @@
 namespace streuwerk {
 
 class TShape;
+struct SetupLayout;
 class Tszintillation;
 
 // The experimental set-up seen slightly from above: the source at the
@@ -36,9 +37,17 @@ public:
     TShape* Blende1 = nullptr;
 
 private:
+    // The set-up without any particle, for the client size and the
+    // picture's pen width.
+    void drawSetup(const SetupLayout& layout);
     // Pixels the current particle's track and flash may cover.
     QRect trackArea(QSize screenSize) const;
     QRect flashArea() const;
+
+    // The last set-up drawn and the pen width it was drawn with: a redraw
+    // at the same size (a new scintillation choice) starts from it.
+    QImage setup_;
+    int setupPenWidth_ = 0;
 };
 
 }  // namespace streuwerk

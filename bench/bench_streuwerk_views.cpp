@@ -1,0 +1,125 @@
+#include "streuwerk/CountingSimulation.h"
+#include "streuwerk/DemoAnimation.h"
+#include "streuwerk/Polard.h"
+#include "streuwerk/ScatteringState.h"
+#include "streuwerk/Szintill.h"
+#include "streuwerk/Trickf1.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using streuwerk::CountingSimulation;
+using streuwerk::ScatteringState;
+
+// A minute of gold data: bars in most bins of both sides.
+void fillWithGoldData(ScatteringState& state) {
+    state.resetToStartValues();
+    state.CoulombConst = CountingSimulation::coulombConstFor(79, state);
+    state.ParticlesPerTick = 25600;
+    state.SimStopped = false;
+    CountingSimulation simulation(state);
+    for (int batch = 0; batch < 60; ++batch)
+        simulation.runBatch(uint32_t(1000 * batch + 1));
+}
+
+// The polar diagram after a batch, as the simulation timer redraws it.
+void BM_PolarRedraw(benchmark::State& bench) {
+    ScatteringState& state = streuwerk::scatteringState();
+    fillWithGoldData(state);
+    streuwerk::TForm1 polar;
+    polar.resize(int(bench.range(0)), int(bench.range(1)));
+    for (auto _ : bench) {
+        polar.Formresize();
+        benchmark::DoNotOptimize(polar.picture.constBits());
+    }
+}
+BENCHMARK(BM_PolarRedraw)->Args({1000, 700})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The polar diagram while its window is resized: every call draws the
+// background anew.
+void BM_PolarResize(benchmark::State& bench) {
+    ScatteringState& state = streuwerk::scatteringState();
+    fillWithGoldData(state);
+    streuwerk::TForm1 polar;
+    int width = 1920;
+    for (auto _ : bench) {
+        width = width == 1920 ? 1919 : 1920;
+        polar.resize(width, 1080);  // a hidden window gets no resize event
+        polar.Formresize();
+        benchmark::DoNotOptimize(polar.picture.constBits());
+    }
+}
+BENCHMARK(BM_PolarResize)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The set-up while its window is resized.
+void BM_SetupResize(benchmark::State& bench) {
+    streuwerk::scatteringState().resetToStartValues();
+    streuwerk::TtrickFilmwindow setup;
+    int width = 1920;
+    for (auto _ : bench) {
+        width = width == 1920 ? 1919 : 1920;
+        setup.resize(width, 1080);
+        setup.FormResize();
+        benchmark::DoNotOptimize(setup.picture.constBits());
+    }
+}
+BENCHMARK(BM_SetupResize)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Drawing the set-up again at the same size, as the scintillation choice does.
+void BM_SetupRedraw(benchmark::State& bench) {
+    streuwerk::scatteringState().resetToStartValues();
+    streuwerk::TtrickFilmwindow setup;
+    setup.resize(int(bench.range(0)), int(bench.range(1)));
+    for (auto _ : bench) {
+        setup.FormResize();
+        benchmark::DoNotOptimize(setup.picture.constBits());
+    }
+}
+BENCHMARK(BM_SetupRedraw)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The empty scintillation strip at the width of a full-HD main window.
+void BM_ScintillationRedraw(benchmark::State& bench) {
+    streuwerk::Tszintillation screen;
+    screen.resize(int(bench.range(0)), int(bench.range(1)));
+    for (auto _ : bench) {
+        screen.FormResize();
+        benchmark::DoNotOptimize(screen.picture.constBits());
+    }
+}
+BENCHMARK(BM_ScintillationRedraw)->Args({1915, 62})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One 50 ms animation tick at the highest activity, tracks of width 3,
+// with the window's share: the pictures it changes and their paint areas.
+void BM_AnimationTick(benchmark::State& bench) {
+    ScatteringState& state = streuwerk::scatteringState();
+    state.resetToStartValues();
+    state.RandomGenerator.setSeed(12345);
+    state.ActivityLevel = 1;
+    state.PenWidth = 3;
+    streuwerk::TtrickFilmwindow setup;
+    setup.resize(1920, 1080);
+    streuwerk::Tszintillation screen;
+    screen.resize(1915, 62);
+    screen.FormResize();
+    for (auto _ : bench) {
+        setup.animationTick(screen, true);
+        benchmark::DoNotOptimize(setup.picture.constBits());
+    }
+}
+BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
