@@ -152,6 +152,31 @@ void Canvas::strokePath(const std::vector<QPoint>& path) {
         plot(p.x(), p.y(), pen.color, pen.mode);
 }
 
+void Canvas::fillRow(int y, int fromX, int toX, TColor color, PenMode mode) {
+    // Columns fromX..toX of row y, clipped before writing.
+    if (!image_ || y < 0 || y >= image_->height())
+        return;
+    fromX = std::max(fromX, 0);
+    toX = std::min(toX, image_->width() - 1);
+    if (fromX > toX)
+        return;
+    QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    const QRgb c = toQRgb(color);
+    switch (mode) {
+    case PenMode::Copy:
+        std::fill(line + fromX, line + toX + 1, c);
+        break;
+    case PenMode::Xor:
+        for (int x = fromX; x <= toX; ++x)
+            line[x] = 0xFF000000u | ((line[x] ^ c) & 0x00FFFFFFu);
+        break;
+    case PenMode::Mask:
+        for (int x = fromX; x <= toX; ++x)
+            line[x] = 0xFF000000u | (line[x] & c);
+        break;
+    }
+}
+
 void Canvas::fillSpan(int x, int fromY, int toY) {
     // Rows fromY..toY of column x, clipped before plotting.
     if (!image_ || x < 0 || x >= image_->width())
@@ -186,9 +211,9 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     const bool outlined = pen.style != PenStyle::Clear;
     const int inset = outlined ? 1 : 0;
     if (brush.style == BrushStyle::Solid && image_) {
-        const int fromX = std::max(x1 + inset, 0), toX = std::min(x2 - inset, image_->width());
-        for (int x = fromX; x < toX; ++x)
-            fillSpan(x, y1 + inset, y2 - inset - 1);
+        const int fromY = std::max(y1 + inset, 0), toY = std::min(y2 - inset, image_->height());
+        for (int y = fromY; y < toY; ++y)
+            fillRow(y, x1 + inset, x2 - inset - 1, brush.color, pen.mode);
     }
     if (!outlined)
         return;
@@ -244,10 +269,10 @@ void Canvas::strokeRun(int x, int y, int dx, int dy, int length, std::size_t fir
 void Canvas::fillRect(const QRect& rect) {
     if (brush.style == BrushStyle::Clear || !image_)
         return;
-    const QRect clipped = rect.normalized().intersected(image_->rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            plot(x, y, brush.color, PenMode::Copy);
+    const QRect box = rect.normalized();
+    const int fromY = std::max(box.top(), 0), toY = std::min(box.bottom(), image_->height() - 1);
+    for (int y = fromY; y <= toY; ++y)
+        fillRow(y, box.left(), box.right(), brush.color, PenMode::Copy);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {

@@ -74,6 +74,7 @@ private:
     // Draws pen pixels in path order, honouring style and width.
     void strokePath(const std::vector<QPoint>& path);
     void fillSpan(int x, int fromY, int toY);
+    void fillRow(int y, int fromX, int toX, TColor color, PenMode mode);
     // Pen pixels (x + k*dx, y + k*dy) for k in 0..length-1, whose pattern
     // index starts at firstIndex.
     void strokeRun(int x, int y, int dx, int dy, int length, std::size_t firstIndex);
