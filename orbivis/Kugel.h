@@ -27,7 +27,7 @@ public:
     void FormCreate();
     void FormLeer();
     void FormLeer2();
-    void FormPaint();
+    virtual void FormPaint();
 
     const platform::Bitmap& bitmap() const { return bitmap_; }
     // Plot radius of the last picture, px.

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace orbivis;
 using testsupport::find;
 
@@ -439,6 +441,49 @@ TEST(OrbivisStartUp, TheFirstTimerTickDrawsEveryRequestedWindow) {
     EXPECT_EQ(s.NeuPunktdichte + s.NeuRadial + s.NeuKugel + s.NeuFormel + s.Neu3D + s.NeuFarbig, 0);
     EXPECT_EQ(s.Textpuffer, "Formel100");
     EXPECT_TRUE(notifier.errors.isEmpty());
+    delete form;
+}
+
+}  // namespace
+
+namespace {
+
+// A spherical view whose drawing fails.
+class FailingSphericalView : public TForm6 {
+public:
+    void FormPaint() override { throw std::runtime_error("Floating point division by zero"); }
+};
+
+TEST(RedrawPassFailure, RestoresCursorAndColourReportsTheErrorAndWaitsForTheButton) {
+    testsupport::RecordingNotifier notifier;
+    TMainForm* form = StartOrbivis();
+    form->Timer1->stop();
+    TForm6* working = form->Form6;
+    auto* failing = new FailingSphericalView;
+    failing->attachTo(form->mdiArea());
+    form->Form6 = failing;
+
+    form->Button1Click();
+    EXPECT_EQ(notifier.errors, QStringList{"Floating point division by zero"});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_NE(form->Label1->caption(), "State: ready");
+    ProgramState& s = state();
+    EXPECT_EQ(s.Bereit, 0);
+    EXPECT_EQ(s.NeuKugel, 1);
+    EXPECT_EQ(s.NeuRadial, 1);  // the radial view after it was not drawn
+
+    // The timer starts no pass while Bereit is 0.
+    const QString before = form->Label1->caption();
+    form->Timer1Timer();
+    EXPECT_EQ(form->Label1->caption(), before);
+
+    // The redraw button runs a full pass and restores normal operation.
+    form->Form6 = working;
+    form->Button1Click();
+    EXPECT_EQ(form->Label1->caption(), "State: ready");
+    EXPECT_EQ(s.Bereit, 1);
+    EXPECT_EQ(s.NeuKugel, 0);
     delete form;
 }
 
