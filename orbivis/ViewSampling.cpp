@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ORBIVIS_VIEW_SAMPLING_AVX 1
-#endif
-
 namespace orbivis {
 
 namespace {
@@ -37,10 +32,6 @@ void radialGroup(const WaveKernel& kernel, const double* radius, double* result,
         result[q] = std::exp(-r[q] / n) * Potenz(r[q], l) * neu[q];
 }
 
-#ifdef ORBIVIS_VIEW_SAMPLING_AVX
-__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
-#endif
-
 }  // namespace
 
 void radialFktBatch(const WaveKernel& kernel, const double* radius, double* result, std::size_t count) {
@@ -53,6 +44,7 @@ void radialFktBatch(const WaveKernel& kernel, const double* radius, double* resu
 }
 
 double radialSquareMaximum(const WaveKernel& kernel, double start, double rmax, long& evaluations) {
+    platform::clearUpperVectorState();
     constexpr std::size_t kChunk = 512;
     double radius[kChunk], R[kChunk];
     double maximum = 0.0;
@@ -91,14 +83,6 @@ double angularSquareMaximum(WaveKernel kernel, long& evaluations, double* finalA
     if (finalAngle)
         *finalAngle = Winkel;
     return maximum;
-}
-
-void clearWideRegisterState() {
-#ifdef ORBIVIS_VIEW_SAMPLING_AVX
-    static const bool hasAvx = __builtin_cpu_supports("avx");
-    if (hasAvx)
-        zeroUpperHalves();
-#endif
 }
 
 unsigned usefulThreads(long work, long perThread) {

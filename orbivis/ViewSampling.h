@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orbivis/wavekernel.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,17 +26,13 @@ double radialSquareMaximum(const WaveKernel& kernel, double start, double rmax, 
 // `finalAngle` receives the first angle beyond 3.5, where the scan stops.
 double angularSquareMaximum(WaveKernel kernel, long& evaluations, double* finalAngle = nullptr);
 
-// Qt's drawing code leaves the upper halves of the wide vector registers
-// in use; plain double arithmetic then runs several times slower until
-// they are cleared. Clearing them changes no value.
-void clearWideRegisterState();
-
 // Threads worth using for `work` units of which one thread should get at
 // least `perThread`.
 unsigned usefulThreads(long work, long perThread);
 
 // Runs job(part, parts) for part = 0 .. parts-1 on `parts` threads, part 0
-// on the calling thread, and waits for all.
+// on the calling thread, and waits for all; every thread starts with a
+// clear vector state.
 template <typename Job>
 void forkJoin(unsigned parts, const Job& job) {
     parts = std::max(parts, 1u);
@@ -43,10 +40,10 @@ void forkJoin(unsigned parts, const Job& job) {
     pool.reserve(parts - 1);
     for (unsigned part = 1; part < parts; ++part)
         pool.emplace_back([&job, part, parts] {
-            clearWideRegisterState();
+            platform::clearUpperVectorState();
             job(part, parts);
         });
-    clearWideRegisterState();
+    platform::clearUpperVectorState();
     job(0u, parts);
     for (std::thread& worker : pool)
         worker.join();
