@@ -177,16 +177,6 @@ void Canvas::fillRow(int y, int fromX, int toX, TColor color, PenMode mode) {
     }
 }
 
-void Canvas::fillSpan(int x, int fromY, int toY) {
-    // Rows fromY..toY of column x, clipped before plotting.
-    if (!image_ || x < 0 || x >= image_->width())
-        return;
-    fromY = std::max(fromY, 0);
-    toY = std::min(toY, image_->height() - 1);
-    for (int y = fromY; y <= toY; ++y)
-        plot(x, y, brush.color, pen.mode);
-}
-
 void Canvas::lineTo(int x, int y) {
     if (pen.style != PenStyle::Clear) {
         if (pen.width <= 1) {
@@ -278,18 +268,37 @@ void Canvas::fillRect(const QRect& rect) {
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     const EllipseShape shape = ellipseShape(x1, y1, x2, y2);
     const bool outlined = pen.style != PenStyle::Clear;
-    if (brush.style == BrushStyle::Solid && image_) {
-        // Without an outline the fill covers the outline's rows too.
-        const int from = std::max(0, -shape.left), to = std::min(shape.width(), image_->width() - shape.left);
-        for (int i = from; i < to; ++i) {
-            if (outlined)
-                fillSpan(shape.left + i, shape.top + shape.topEnd[i] + 1, shape.top + shape.bottomStart[i] - 1);
-            else
-                fillSpan(shape.left + i, shape.top + shape.columnTop[i], shape.top + shape.columnBottom[i]);
-        }
-    }
+    if (brush.style == BrushStyle::Solid && image_)
+        fillEllipse(shape, outlined);
     if (outlined)
         strokePath(ellipseOutline(shape));
+}
+
+void Canvas::fillEllipse(const EllipseShape& shape, bool outlined) {
+    // The filled part of each column; without an outline the fill covers
+    // the outline's rows too. A convex shape's columns meet each row in one
+    // run, so the fill goes row by row over the visible part only.
+    const int rowFrom = std::max(0, shape.top);
+    const int rowTo = std::min(image_->height(), shape.top + shape.height);
+    if (rowFrom >= rowTo)
+        return;
+    std::vector<int> runStart(rowTo - rowFrom, -1), runEnd(rowTo - rowFrom, -1);
+    const int from = std::max(0, -shape.left), to = std::min(shape.width(), image_->width() - shape.left);
+    for (int i = from; i < to; ++i) {
+        int low = shape.top + (outlined ? shape.topEnd[i] + 1 : shape.columnTop[i]);
+        int high = shape.top + (outlined ? shape.bottomStart[i] - 1 : shape.columnBottom[i]);
+        low = std::max(low, rowFrom);
+        high = std::min(high, rowTo - 1);
+        const int x = shape.left + i;
+        for (int r = low; r <= high; ++r) {
+            if (runStart[r - rowFrom] < 0)
+                runStart[r - rowFrom] = x;
+            runEnd[r - rowFrom] = x;
+        }
+    }
+    for (int r = rowFrom; r < rowTo; ++r)
+        if (runStart[r - rowFrom] >= 0)
+            fillRow(r, runStart[r - rowFrom], runEnd[r - rowFrom], brush.color, pen.mode);
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

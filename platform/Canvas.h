@@ -17,6 +17,8 @@ enum class PenMode { Copy, Xor, Mask };  // Mask: pixel AND pen colour
 enum class BrushStyle { Solid, Clear };
 enum class CopyMode { Plain, Invert };   // Invert: pixel XOR source
 
+struct EllipseShape;
+
 struct Pen {
     TColor color = clBlack;
     int width = 1;
@@ -73,8 +75,8 @@ private:
     void plot(int x, int y, TColor color, PenMode mode);
     // Draws pen pixels in path order, honouring style and width.
     void strokePath(const std::vector<QPoint>& path);
-    void fillSpan(int x, int fromY, int toY);
     void fillRow(int y, int fromX, int toX, TColor color, PenMode mode);
+    void fillEllipse(const EllipseShape& shape, bool outlined);
     // Pen pixels (x + k*dx, y + k*dy) for k in 0..length-1, whose pattern
     // index starts at firstIndex.
     void strokeRun(int x, int y, int dx, int dy, int length, std::size_t firstIndex);

@@ -248,3 +248,34 @@ TEST(CanvasLarge, ShapesFarLargerThanThePictureAreClippedNotMaterialised) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CanvasEllipseFill, RowByRowFillCoversExactlyTheInteriorPixels) {
+    // Filled ellipses of many shapes and positions, partly outside the
+    // picture: the brush colour lands on the interior pixels and nowhere
+    // else, with and without an outline.
+    const QRect boxes[] = {QRect(0, 0, 10, 10), QRect(3, 1, 17, 6), QRect(-4, 2, 9, 23), QRect(1, 1, 2, 2),
+                           QRect(5, -7, 30, 14), QRect(2, 2, 1, 9), QRect(0, 0, 24, 24)};
+    for (const QRect& box : boxes)
+        for (bool outlined : {true, false}) {
+            Bitmap bitmap(24, 24);
+            bitmap.canvas.brush.color = clRed;
+            bitmap.canvas.pen.style = outlined ? PenStyle::Solid : PenStyle::Clear;
+            bitmap.canvas.ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+            const EllipsePixels pixels = ellipsePixels(box.left(), box.top(), box.left() + box.width(),
+                                                       box.top() + box.height());
+            QImage expected(24, 24, QImage::Format_RGB32);
+            expected.fill(toQRgb(clWhite));
+            auto put = [&](const QPoint& p, TColor c) {
+                if (expected.rect().contains(p))
+                    expected.setPixel(p, toQRgb(c));
+            };
+            for (const QPoint& p : pixels.interior) put(p, clRed);
+            for (const QPoint& p : pixels.outline) put(p, outlined ? clBlack : clRed);
+            EXPECT_EQ(bitmap.image, expected) << box.x() << "," << box.y() << " " << box.width() << "x"
+                                              << box.height() << (outlined ? " outlined" : "");
+        }
+}
+
+}  // namespace
