@@ -362,6 +362,17 @@ TEST_F(ColoredView, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
     }
 }
 
+TEST_F(ColoredView, EveryValidStateUpToTwentyDrawsItsFrame) {
+    resizeClient(41, 63);  // picture 41 x 36
+    for (int n = 1; n <= 20; ++n)
+        for (int l = 0; l < n; ++l)
+            for (int m = -l; m <= l; ++m) {
+                setState(n, l, m, std::clamp(3 * n * n - l * (l + 1), 1, 400));
+                form.FormPaint();
+                ASSERT_EQ(pixelAt(image(), 40, 36 - 18), platform::clYellow) << n << " " << l << " " << m;
+            }
+}
+
 TEST(ColoredWindow, StartsMinimisedWithItsScaleAndRequestsItsPicture) {
     orbivis::resetState();
     orbivis::state().FreieHoehe = 900;

@@ -457,6 +457,17 @@ TEST_F(ThreeDView, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
     }
 }
 
+TEST_F(ThreeDView, EveryValidStateUpToTwentyIsDrawn) {
+    resizeClient(41, 36);
+    for (int n = 1; n <= 20; ++n)
+        for (int l = 0; l < n; ++l)
+            for (int m = -l; m <= l; ++m) {
+                setState(n, l, m, std::clamp(3 * n * n - l * (l + 1), 1, 400));
+                form.FormPaint();
+                ASSERT_GE(topmost(image(), 0, 40, 0, platform::clSilver), 0) << n << " " << l << " " << m;
+            }
+}
+
 TEST(ThreeDWindow, StartsMinimisedAtTheRightOfTheScreen) {
     orbivis::resetState();
     orbivis::state().FreieHoehe = 900;
