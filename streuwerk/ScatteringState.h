@@ -116,6 +116,13 @@ struct ScatteringState {
     // --- graph
     int16_t FirstAngle = 1;          // the first angle the graph draws
 
+    // --- memory comparison
+    int16_t GuessMemory = 0;         // 1 or 2: memory whose charge the student estimates
+    int16_t CompareCount = 0;        // angles that entered the last comparison
+    std::array<double, 178> Ratios{};  // entries 1..178 at [0..177], in angle order
+    double RatioMean = 0.0;          // 0 with fewer than two ratios
+    double RatioSpread = 0.0;        // sample standard deviation; 0 with fewer than two ratios
+
     // The one generator of the program.
     platform::Random RandomGenerator{0};
 

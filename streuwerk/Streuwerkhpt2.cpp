@@ -1,16 +1,25 @@
 #include "streuwerk/Streuwerkhpt2.h"
 
 #include "platform/Appearance.h"
+#include "platform/CheckBox.h"
 #include "platform/Edit.h"
+#include "platform/HelpViewer.h"
 #include "platform/Label.h"
 #include "platform/MdiForm.h"
 #include "platform/Notifier.h"
 #include "platform/Numbers.h"
+#include "platform/PrintToFit.h"
 #include "platform/ScrollBar.h"
+#include "streuwerk/About.h"
 #include "streuwerk/AnimationPanel.h"
 #include "streuwerk/Berech.h"
 #include "streuwerk/CountingSimulation.h"
+#include "streuwerk/DataFile.h"
+#include "streuwerk/Daten.h"
+#include "streuwerk/Ergebnis.h"
 #include "streuwerk/Graphdar.h"
+#include "streuwerk/Loesng.h"
+#include "streuwerk/MemoryComparison.h"
 #include "streuwerk/Polard.h"
 #include "streuwerk/ScatteringState.h"
 #include "streuwerk/SimulationPanel.h"
@@ -21,6 +30,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -96,6 +106,7 @@ TStreuwerk::TStreuwerk(QWidget* parent) : QMainWindow(parent) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, this, [this] { pressDefaultButton(); });
     }
+    chooseDataFile = [this](FileDialogKind kind) { return askForDataFile(kind); };
 }
 
 TStreuwerk::~TStreuwerk() = default;
@@ -128,10 +139,9 @@ void TStreuwerk::buildMenus() {
         Simulation->setChecked(!checked);
         SimulationClick();
     });
-    connect(ExitItem, &QAction::triggered, this, [this] {
-        Timer1->stop();
-        close();
-    });
+    connect(Druckereinrichten1, &QAction::triggered, this, [this] { Druckereinrichten1Click(); });
+    connect(Drucken1, &QAction::triggered, this, [this] { Drucken1Click(); });
+    connect(ExitItem, &QAction::triggered, this, [this] { ExitItemClick(); });
 
     Daten1 = barMenu(bar, QStringLiteral("Daten1"), QStringLiteral("D&ata"));
     Laden1 = menuItem(Daten1, QStringLiteral("Laden1"), QStringLiteral("&Load"));
@@ -139,6 +149,11 @@ void TStreuwerk::buildMenus() {
     Spektrum1Leer1 = menuItem(Daten1, QStringLiteral("Spektrum1Leer1"), QStringLiteral("Data -> Memory &1 (empty)"));
     Spektrum2leer1 = menuItem(Daten1, QStringLiteral("Spektrum2leer1"), QStringLiteral("Data -> Memory &2 (empty)"));
     Spektrenteilen1 = menuItem(Daten1, QStringLiteral("Spektrenteilen1"), QStringLiteral("&Compare Memory 1 and 2"));
+    connect(Laden1, &QAction::triggered, this, [this] { Laden1Click(); });
+    connect(Speichern1, &QAction::triggered, this, [this] { Speichern1Click(); });
+    connect(Spektrum1Leer1, &QAction::triggered, this, [this] { Spektrum1Leer1Click(); });
+    connect(Spektrum2leer1, &QAction::triggered, this, [this] { Spektrum2leer1Click(); });
+    connect(Spektrenteilen1, &QAction::triggered, this, [this] { Spektrenteilen1Click(); });
     setMenuShown(Daten1, false);
 
     Optionen1 = barMenu(bar, QStringLiteral("Optionen1"), QStringLiteral("&Options"));
@@ -169,6 +184,7 @@ void TStreuwerk::buildMenus() {
 
     Fenster1 = barMenu(bar, QStringLiteral("Fenster1"), QStringLiteral("&Windows"));
     auffrischen1 = menuItem(Fenster1, QStringLiteral("auffrischen1"), QStringLiteral("&Initial Positions"));
+    connect(auffrischen1, &QAction::triggered, this, [this] { auffrischen(); });
 
     Hilfe1 = barMenu(bar, QStringLiteral("Hilfe1"), QStringLiteral("&?"));
     Kurzanleitung = menuItem(Hilfe1, QStringLiteral("Kurzanleitung"), QStringLiteral("Kurzanleitung einblenden"));
@@ -183,6 +199,31 @@ void TStreuwerk::buildMenus() {
         hidden->setVisible(false);
     Hilfe1->addSeparator();
     About1 = menuItem(Hilfe1, QStringLiteral("About1"), QStringLiteral("&Info..."));
+    // The handler sets the check mark itself, so the click's own toggle is undone.
+    connect(Kurzanleitung, &QAction::triggered, this, [this](bool checked) {
+        Kurzanleitung->setChecked(!checked);
+        KurzanleitungClick();
+    });
+    connect(Programmbedienung1, &QAction::triggered, this, [this] { Programmbedienung1Click(); });
+    connect(Streuwerkstreuung1, &QAction::triggered, this, [this] { Streuwerkstreuung1Click(); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    buildHelpKeys();
+}
+
+void TStreuwerk::buildHelpKeys() {
+    // A hidden action answers no key, so the hidden help items get theirs
+    // from shortcuts of the window.
+    const std::pair<QKeySequence, void (TStreuwerk::*)()> keys[] = {
+        {QKeySequence(Qt::Key_F1), &TStreuwerk::Programmbedienung1Click},
+        {QKeySequence(Qt::CTRL | Qt::Key_F1), &TStreuwerk::Streuwerkstreuung1Click}};
+    for (const auto& [key, handler] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, handler = handler] {
+            if (Hilfe1->isEnabled())
+                (this->*handler)();
+        });
+    }
 }
 
 void TStreuwerk::buildPanels() {
@@ -228,6 +269,7 @@ void TStreuwerk::connectSimulationPanel() {
     Panel1->ScrollBar6->onChange = [this] { ScrollBar6Change(); };
     connect(Panel1->SimulStartStop, &QPushButton::clicked, this, [this] { SimulStartStopClick(); });
     connect(Panel1->Neu, &QPushButton::clicked, this, [this] { NeuClick(); });
+    Panel1->CheckBox1->onClick = [this] { CheckBox1Click(); };
 }
 
 void TStreuwerk::showStatus(const QString& text, platform::TColor color) {
@@ -509,17 +551,65 @@ void TStreuwerk::setPenWidth(QAction* item, int width) {
         other->setChecked(other == item);
 }
 
+void TStreuwerk::createAboutBox() { AboutBox = new TAboutBox(this); }
+
+void TStreuwerk::createDataDialogs() {
+    BtnBottomDlg = new TBtnBottomDlg(this);
+    Loesung = new TLoesung(this);
+    ergebnisdialog = new Tergebnisdialog(Loesung, this);
+}
+
+void TStreuwerk::auffrischen() {
+    const ScatteringState& s = scatteringState();
+    auto place = [](platform::MdiForm* form, int left, int top, int width, int height) {
+        if (!form)
+            return;
+        form->setWindowState(platform::WindowState::Normal);
+        form->setBounds(left, top, width, height);
+    };
+    if (Trickfil1->isChecked()) {
+        place(trickFilmwindow, 0, 0, s.MainClientWidth - 5, s.MainClientHeight - 95);
+        place(szintillation, 1, s.MainClientHeight - 93, s.MainClientWidth - 5, 88);
+    } else if (Simulation->isChecked()) {
+        place(Form1, 0, 0, s.MainClientWidth - 280, s.MainClientHeight - 15);
+        place(Graph, s.MainClientWidth - 270, 0, 260, s.MainClientHeight - 15);
+    }
+    // The trajectory window stays maximised.
+}
+
+void TStreuwerk::Drucken1Click() { platform::printWidgetToFit(this, platform::applicationPrinter()); }
+
+void TStreuwerk::Druckereinrichten1Click() { platform::runPrinterSetup(this); }
+
+void TStreuwerk::ExitItemClick() {
+    Timer1->stop();
+    showMinimized();
+    close();
+}
+
+void TStreuwerk::About1Click() { AboutBox->exec(); }
+
+void TStreuwerk::Programmbedienung1Click() { platform::helpViewer().showContents(QStringLiteral("Streuwerk.HLP")); }
+
+void TStreuwerk::Streuwerkstreuung1Click() { platform::helpViewer().showContents(QStringLiteral("KOMPENDA.HLP")); }
+
+void TStreuwerk::KurzanleitungClick() { Kurzanleitung->setChecked(!Kurzanleitung->isChecked()); }
+
 TStreuwerk* CreateStreuwerk() {
     QApplication::setApplicationName(QStringLiteral("Streuwerk"));
     auto* mainWindow = new TStreuwerk;
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->FormCreate();
+    mainWindow->createAboutBox();
     mainWindow->createAnimationWindows();
+    mainWindow->createDataDialogs();
     return mainWindow;
 }
 
 int StartStreuwerk() {
-    CreateStreuwerk();
+    TStreuwerk* mainWindow = CreateStreuwerk();
+    // Closing the main window ends the program, also while the help window is open.
+    QObject::connect(mainWindow, &QObject::destroyed, qApp, &QCoreApplication::quit);
     return QApplication::exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -18,7 +19,12 @@ class MdiForm;
 
 namespace streuwerk {
 
+class TAboutBox;
 class TAnimationPanel;
+class TBtnBottomDlg;
+class TLoesung;
+class Tergebnisdialog;
+struct SimulationData;
 class TBerechnungwindow;
 class TForm1;
 class TGraph;
@@ -39,6 +45,9 @@ public:
     void FormCreate();
     // Creates the animation mode's windows (done once at start-up).
     void createAnimationWindows();
+    // Creates the dialogs (done once at start-up).
+    void createAboutBox();
+    void createDataDialogs();
 
     // Mode entries (F5, F6, F7).
     void Trickfil1Click();
@@ -53,9 +62,34 @@ public:
     void NeuClick();
     void ScrollBar6Change();
 
+    // Data memories, comparison and the hidden charge.
+    void Spektrum1Leer1Click();
+    void Spektrum2leer1Click();
+    void Spektrenteilen1Click();
+    void CheckBox1Click();
+
+    // The data file.
+    void Laden1Click();
+    void Speichern1Click();
+
     // Pen colour and width.
     void setPenColor(QAction* item, platform::TColor color);
     void setPenWidth(QAction* item, int width);
+
+    // Window placement, printing, help, About, leaving.
+    void auffrischen();
+    void Drucken1Click();
+    void Druckereinrichten1Click();
+    void ExitItemClick();
+    void About1Click();
+    void Programmbedienung1Click();
+    void Streuwerkstreuung1Click();
+    void KurzanleitungClick();
+
+    // Asks for the data file's name; an empty name means cancelled. Tests
+    // replace it to pass a name without a dialog.
+    enum class FileDialogKind { Open, Save };
+    std::function<QString(FileDialogKind)> chooseDataFile;
 
     void showStatus(const QString& text, platform::TColor color = platform::clBlack);
 
@@ -100,6 +134,12 @@ public:
     QAction* Streuwerkstreuung1 = nullptr;
     QAction* About1 = nullptr;
 
+    // The dialogs, created at start-up and reused.
+    TAboutBox* AboutBox = nullptr;
+    TBtnBottomDlg* BtnBottomDlg = nullptr;
+    Tergebnisdialog* ergebnisdialog = nullptr;
+    TLoesung* Loesung = nullptr;
+
     // The child windows; each exists only in its mode.
     QPointer<TBerechnungwindow> Berechnungwindow;
     QPointer<TGraph> Graph;
@@ -118,6 +158,11 @@ private:
     void redrawResults();
     void setMainBackground();
     void pressDefaultButton();
+    void buildHelpKeys();
+    void stopRunningSimulation();
+    void transferToMemory(int memory);
+    void applyLoadedData(const SimulationData& data);
+    QString askForDataFile(FileDialogKind kind);
 
     QMdiArea* mdiArea_ = nullptr;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+namespace streuwerk {
+
+// A modal dialog that shows itself centred on the screen.
+class TCenteredDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCenteredDialog(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace streuwerk

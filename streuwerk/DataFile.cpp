@@ -1,0 +1,206 @@
+#include "streuwerk/DataFile.h"
+
+#include "platform/Numbers.h"
+#include "streuwerk/ScatteringState.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <limits>
+#include <optional>
+
+namespace streuwerk {
+
+namespace {
+
+constexpr char kCarriageReturn = 13;
+constexpr char kLineFeed = 10;
+constexpr char kEndOfFileMark = 26;
+constexpr qsizetype kLongestLine = 255;
+// A data file is a few kilobytes; anything far larger is not one.
+constexpr qint64 kLargestFile = 64 * 1024;
+
+// Splits the text into lines by the rules of the old text-file reader.
+class LineReader {
+public:
+    explicit LineReader(const QByteArray& text) : text_(text) {
+        const qsizetype mark = text_.indexOf(kEndOfFileMark);
+        end_ = mark < 0 ? text_.size() : mark;
+    }
+
+    bool atEnd() const { return position_ >= end_; }
+
+    // Past the end every line is empty.
+    QByteArray next() {
+        qsizetype stop = position_;
+        while (stop < end_ && text_[stop] != kCarriageReturn)
+            ++stop;
+        QByteArray line = text_.mid(position_, std::min(stop - position_, kLongestLine));
+        position_ = stop;
+        if (position_ < end_) {
+            ++position_;  // the carriage return
+            if (position_ < end_ && text_[position_] == kLineFeed)
+                ++position_;
+        }
+        return line;
+    }
+
+    // Only line ends and blanks are left.
+    bool restIsBlank() const {
+        for (qsizetype i = position_; i < end_; ++i)
+            if (!QChar::isSpace(uchar(text_[i])))
+                return false;
+        return true;
+    }
+
+private:
+    const QByteArray& text_;
+    qsizetype end_ = 0;
+    qsizetype position_ = 0;
+};
+
+// An optional "-" and decimal digits, nothing else, within 64 bits.
+std::optional<int64_t> readInteger(const QByteArray& line) {
+    qsizetype i = 0;
+    const bool negative = !line.isEmpty() && line[0] == '-';
+    if (negative)
+        ++i;
+    if (i == line.size() || line.size() - i > 18)
+        return std::nullopt;
+    int64_t value = 0;
+    for (; i < line.size(); ++i) {
+        if (line[i] < '0' || line[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (line[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+QString notAnInteger(const QByteArray& line, int lineNumber) {
+    return QStringLiteral("'%1' is not a valid integer value (line %2 of the data file)")
+        .arg(QString::fromLatin1(line))
+        .arg(lineNumber);
+}
+
+QString outOfRange(int64_t value, int lineNumber, int64_t lowest, int64_t highest) {
+    return QStringLiteral("%1 in line %2 of the data file lies outside %3..%4")
+        .arg(platform::IntText(value))
+        .arg(lineNumber)
+        .arg(platform::IntText(lowest), platform::IntText(highest));
+}
+
+}  // namespace
+
+QByteArray formatDataFile(const SimulationData& data) {
+    QByteArray text;
+    auto writeLine = [&text](int64_t value) {
+        text += platform::IntText(value).toLatin1();
+        text += "\r\n";
+    };
+    writeLine(data.totalSimulated);
+    writeLine(data.charge);
+    writeLine(data.chargeKnown);
+    for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
+        writeLine(data.count(bin));
+    return text;
+}
+
+DataFileReading parseDataFile(const QByteArray& text) {
+    DataFileReading reading;
+    LineReader reader(text);
+    std::array<int64_t, kDataFileLines> values{};
+    for (int line = 1; line <= kDataFileLines; ++line) {
+        if (reader.atEnd()) {
+            reading.error = QStringLiteral("The data file ends after %1 lines; it must hold %2.")
+                                .arg(line - 1)
+                                .arg(kDataFileLines);
+            return reading;
+        }
+        const QByteArray lineText = reader.next();
+        const std::optional<int64_t> value = readInteger(lineText);
+        if (!value) {
+            reading.error = notAnInteger(lineText, line);
+            return reading;
+        }
+        values[size_t(line - 1)] = *value;
+    }
+    if (!reader.restIsBlank()) {
+        reading.error = QStringLiteral("The data file holds more than %1 lines.").arg(kDataFileLines);
+        return reading;
+    }
+
+    struct Range {
+        int line;
+        int64_t lowest;
+        int64_t highest;
+    };
+    constexpr int64_t kShortLowest = std::numeric_limits<int16_t>::min();
+    constexpr int64_t kShortHighest = std::numeric_limits<int16_t>::max();
+    const Range ranges[] = {{1, 0, ScatteringState::kMaxSimulated},
+                            {2, kShortLowest, kShortHighest},
+                            {3, kShortLowest, kShortHighest}};
+    for (const Range& range : ranges) {
+        const int64_t value = values[size_t(range.line - 1)];
+        if (value < range.lowest || value > range.highest) {
+            reading.error = outOfRange(value, range.line, range.lowest, range.highest);
+            return reading;
+        }
+    }
+    int64_t countedTogether = 0;
+    for (int line = 4; line <= kDataFileLines; ++line) {
+        const int64_t value = values[size_t(line - 1)];
+        if (value < 0 || value > ScatteringState::kMaxSimulated) {
+            reading.error = outOfRange(value, line, 0, ScatteringState::kMaxSimulated);
+            return reading;
+        }
+        countedTogether += value;
+    }
+    if (countedTogether > values[0]) {
+        reading.error = QStringLiteral("The bins of the data file hold %1 hits, more than the %2 particles of line 1.")
+                            .arg(platform::IntText(countedTogether), platform::IntText(values[0]));
+        return reading;
+    }
+
+    SimulationData& data = reading.data;
+    data.totalSimulated = int32_t(values[0]);
+    data.charge = int16_t(values[1]);
+    data.chargeKnown = int16_t(values[2]);
+    for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
+        data.count(bin) = int32_t(values[size_t(bin - SimulationData::kLowestBin + 3)]);
+    reading.ok = true;
+    return reading;
+}
+
+DataFileResult readDataFile(const QString& path) {
+    DataFileResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    const QByteArray text = file.read(kLargestFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.status = DataFileStatus::Damaged;
+        result.error = QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString());
+        return result;
+    }
+    if (text.size() > kLargestFile) {
+        result.status = DataFileStatus::Damaged;
+        result.error = QStringLiteral("The file %1 is far too large for a data file.").arg(path);
+        return result;
+    }
+    const DataFileReading reading = parseDataFile(text);
+    result.status = reading.ok ? DataFileStatus::Read : DataFileStatus::Damaged;
+    result.data = reading.data;
+    result.error = reading.error;
+    return result;
+}
+
+QString writeDataFile(const QString& path, const SimulationData& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("The file %1 could not be created: %2").arg(path, file.errorString());
+    const QByteArray text = formatDataFile(data);
+    if (file.write(text) != text.size() || !file.commit())
+        return QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
+    return QString();
+}
+
+}  // namespace streuwerk

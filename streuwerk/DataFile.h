@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace streuwerk {
+
+// The counting result as the data file holds it.
+struct SimulationData {
+    static constexpr int kLowestBin = -179;
+    static constexpr int kHighestBin = 179;
+
+    int32_t totalSimulated = 0;  // 0..2 000 000 000
+    int16_t charge = 79;         // position of the charge scroll bar
+    int16_t chargeKnown = 1;     // 0: the charge is hidden
+    std::array<int32_t, kHighestBin - kLowestBin + 1> counts{};  // bins -179..179
+
+    int32_t& count(int bin) { return counts[size_t(bin - kLowestBin)]; }
+    int32_t count(int bin) const { return counts[size_t(bin - kLowestBin)]; }
+    bool operator==(const SimulationData&) const = default;
+};
+
+// Line count of a data file: n, charge, shown flag, 359 bins.
+inline constexpr int kDataFileLines = 362;
+
+// The file's text: one decimal integer per line, each ended by CR LF.
+QByteArray formatDataFile(const SimulationData& data);
+
+struct DataFileReading {
+    bool ok = false;
+    SimulationData data;  // only meaningful when ok
+    QString error;        // what is wrong with the text, when not ok
+};
+
+// Reads and checks the whole text before anything is taken from it: exactly
+// 362 lines (empty lines after them are allowed), each an integer, n within
+// 0..2 000 000 000, the charge and the shown flag within 16 bits, every bin
+// at least 0 and the bins together at most n, as the simulation leaves them.
+// Lines end at CR; an LF right after a CR is skipped; byte 26 ends the text.
+DataFileReading parseDataFile(const QByteArray& text);
+
+enum class DataFileStatus { Read, NotOpened, Damaged };
+
+struct DataFileResult {
+    DataFileStatus status = DataFileStatus::NotOpened;
+    SimulationData data;
+    QString error;
+};
+
+// Reads the file at `path`; a file that cannot be opened gives NotOpened.
+DataFileResult readDataFile(const QString& path);
+
+// Writes the file at `path` so that a failed write leaves any file of that
+// name as it was. Returns an empty text on success, else the error.
+QString writeDataFile(const QString& path, const SimulationData& data);
+
+}  // namespace streuwerk
