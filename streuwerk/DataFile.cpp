@@ -76,6 +76,8 @@ std::optional<int64_t> readInteger(const QByteArray& line) {
 }
 
 QString notAnInteger(const QByteArray& line, int lineNumber) {
+    if (line.contains(kLineFeed))
+        return QStringLiteral("Line %1 of the data file does not end with a carriage return.").arg(lineNumber);
     return QStringLiteral("'%1' is not a valid integer value (line %2 of the data file)")
         .arg(QString::fromLatin1(line))
         .arg(lineNumber);
