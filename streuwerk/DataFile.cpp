@@ -18,6 +18,10 @@ constexpr char kEndOfFileMark = 26;
 constexpr qsizetype kLongestLine = 255;
 // A data file is a few kilobytes; anything far larger is not one.
 constexpr qint64 kLargestFile = 64 * 1024;
+constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
+
+// The 1-based line that holds a bin.
+int countLine(int bin) { return bin - SimulationData::kLowestBin + 4; }
 
 // Splits the text into lines by the rules of the old text-file reader.
 class LineReader {
@@ -147,19 +151,23 @@ DataFileReading parseDataFile(const QByteArray& text) {
             return reading;
         }
     }
-    int64_t countedTogether = 0;
     for (int line = 4; line <= kDataFileLines; ++line) {
         const int64_t value = values[size_t(line - 1)];
-        if (value < 0 || value > ScatteringState::kMaxSimulated) {
-            reading.error = outOfRange(value, line, 0, ScatteringState::kMaxSimulated);
+        if (value < 0 || value > kLargestCount) {
+            reading.error = outOfRange(value, line, 0, kLargestCount);
             return reading;
         }
-        countedTogether += value;
     }
-    if (countedTogether > values[0]) {
-        reading.error = QStringLiteral("The bins of the data file hold %1 hits, more than the %2 particles of line 1.")
-                            .arg(platform::IntText(countedTogether), platform::IntText(values[0]));
-        return reading;
+    // The views and the memories add the two sides of an angle.
+    for (int k = 1; k <= SimulationData::kHighestBin; ++k) {
+        const int64_t bothSides = values[size_t(countLine(-k) - 1)] + values[size_t(countLine(k) - 1)];
+        if (bothSides > kLargestCount) {
+            reading.error = QStringLiteral("Lines %1 and %2 of the data file hold %3 hits together at %4°, more than %5.")
+                                .arg(countLine(-k))
+                                .arg(countLine(k))
+                                .arg(platform::IntText(bothSides), platform::IntText(k), platform::IntText(kLargestCount));
+            return reading;
+        }
     }
 
     SimulationData& data = reading.data;
@@ -167,7 +175,7 @@ DataFileReading parseDataFile(const QByteArray& text) {
     data.charge = int16_t(values[1]);
     data.chargeKnown = int16_t(values[2]);
     for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
-        data.count(bin) = int32_t(values[size_t(bin - SimulationData::kLowestBin + 3)]);
+        data.count(bin) = int32_t(values[size_t(countLine(bin) - 1)]);
     reading.ok = true;
     return reading;
 }

@@ -37,8 +37,10 @@ struct DataFileReading {
 // Reads and checks the whole text before anything is taken from it: exactly
 // 362 lines (empty lines after them are allowed), each an integer, n within
 // 0..2 000 000 000, the charge and the shown flag within 16 bits, every bin
-// at least 0 and the bins together at most n, as the simulation leaves them.
-// Lines end at CR; an LF right after a CR is skipped; byte 26 ends the text.
+// at least 0 and the two sides of every angle together within 32 bits. The
+// bins may hold more hits than n: entering the simulation mode sets n to 0
+// and keeps them. Lines end at CR; an LF right after a CR is skipped; byte
+// 26 ends the text.
 DataFileReading parseDataFile(const QByteArray& text);
 
 enum class DataFileStatus { Read, NotOpened, Damaged };

@@ -28,13 +28,13 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
 TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : TCenteredDialog(parent) {
     setObjectName(QStringLiteral("BtnBottomDlg"));
     setWindowTitle(QStringLiteral("Daten -> Spektrum 1"));
-    setFixedSize(400, 166);
+    setFixedSize(470, 166);
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
-    platform::place(bevel, 8, 8, 384, 110);
+    platform::place(bevel, 8, 8, 454, 110);
 
     Label1 = frameLine(bevel, QStringLiteral("Label1"), QStringLiteral("Sind sie sicher, daß sie die Daten in den"), 12);
     Label2 = frameLine(bevel, QStringLiteral("Label2"), QStringLiteral("Speicher 1"), 34);
@@ -45,10 +45,10 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : TCenteredDialog(parent) {
     Label4 = frameLine(bevel, QStringLiteral("Label4"),
                        QStringLiteral("Vorher im Speicher 1 vorhandene Daten gehen dadurch verloren"), 82);
 
-    OKBtn = button(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), 58);
+    OKBtn = button(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), 93);
     OKBtn->setDefault(true);
-    CancelBtn = button(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), 155);
-    HelpBtn = button(this, QStringLiteral("HelpBtn"), QStringLiteral("Help"), 252);
+    CancelBtn = button(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), 190);
+    HelpBtn = button(this, QStringLiteral("HelpBtn"), QStringLiteral("Help"), 287);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -63,7 +63,7 @@ Tergebnisdialog::Tergebnisdialog(TLoesung* solution, QWidget* parent)
     platform::Label* first = text(this, QStringLiteral("Label3"), sentence, kMargin, 38);
     // The angle's symbol stands in the gap of the sentence.
     const int gap = QFontMetrics(first->font()).horizontalAdvance(sentence.left(sentence.indexOf(QStringLiteral("    "))));
-    text(this, QStringLiteral("Label5"), QStringLiteral("J"), kMargin + gap + 5, 36, symbolFont(14));
+    text(this, QStringLiteral("Label5"), QStringLiteral("J"), kMargin + gap + 2, 36, symbolFont(14));
     text(this, QStringLiteral("Label6"), QStringLiteral("Speichers 1 zu der des Speichers 2 unter demselben Winkel ist"),
          kMargin, 56);
     text(this, QStringLiteral("Label7"), QStringLiteral("im Durchschnitt:"), kMargin, 74);

@@ -86,6 +86,8 @@ TEST(DataFileTest, ReadsWhatTheOldReaderAcceptedAroundTheLines) {
         {"last line without its end", valid.chopped(2)},
         {"charge outside the scroll bar's range", withLine(2, "-32768")},
         {"shown flag other than 0 or 1", withLine(3, "7")},
+        {"more hits than particles, as after entering the simulation mode again", withLine(1, "0")},
+        {"two sides of an angle at the 32-bit limit", withLine(182, "1147483647")},
     };
     for (const auto& c : cases) {
         const DataFileReading reading = parseDataFile(c.text);
@@ -121,7 +123,8 @@ TEST(DataFileTest, RefusesDamagedAndForeignFilesWithAMessageThatNamesTheFault) {
         {"shown flag beyond 16 bits", withLine(3, "-40000"), "line 3"},
         {"negative count", withLine(250, "-5"), "-5 in line 250"},
         {"count beyond 32 bits", withLine(4, "2147483648"), "line 4"},
-        {"counts together beyond n", withLine(300, "1000000000"), "more than the 1987654321 particles"},
+        {"two sides of an angle beyond 32 bits", withLine(182, "1147483648"),
+         "Lines 182 and 184 of the data file hold 2147483648 hits together at 1°"},
         {"a number far too long", withLine(10, QByteArray(300, '1')), "line 10"},
     };
     for (const auto& c : cases) {

@@ -433,6 +433,24 @@ TEST_F(DataFileMenuTest, SavingAndLoadingRestoreTheCountingResultWithItsHiddenCh
     EXPECT_GT(state().TotalSimulated, simulated);
 }
 
+TEST_F(DataFileMenuTest, BinsKeptWithNoParticlesAfterAModeChangeAreSavedAndLoadedBack) {
+    runBatches(2);
+    main->Panel1->SimulStartStop->click();
+    const BinCounts counted = state().Counts;
+    main->Trickfil1->trigger();
+    main->Simulation->trigger();
+    ASSERT_EQ(state().TotalSimulated, 0);  // the mode entry keeps the bins
+
+    fileName = dir.filePath(QStringLiteral("nach-moduswechsel.dat"));
+    withoutDialog([&] { main->Speichern1->trigger(); });
+    main->NeuClick();
+    load(fileName);
+    EXPECT_TRUE(notifier.errors.isEmpty()) << notifier.errors.value(0).toStdString();
+    EXPECT_EQ(state().TotalSimulated, 0);
+    for (int k = -179; k <= 179; ++k)
+        ASSERT_EQ(state().Counts[k], counted[k]) << k;
+}
+
 TEST_F(DataFileMenuTest, ALoadedFileSetsChargeShownStateAndVerdict) {
     const struct {
         int lineCharge;
@@ -489,7 +507,7 @@ TEST_F(DataFileMenuTest, ADamagedFileIsRefusedWholeAndTheCountedDataStay) {
     } files[] = {
         {"cut short", text.left(text.size() / 2)},
         {"a word in the bins", QByteArray(text).replace("4000\r\n", "viertausend\r\n")},
-        {"bins beyond n", QByteArray(text).replace("4000\r\n", "5001\r\n")},
+        {"a count below zero", QByteArray(text).replace("4000\r\n", "-4000\r\n")},
         {"n beyond 32 bits", QByteArray(text).replace("5000\r\n", "4294972296\r\n")},
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
     };
