@@ -143,7 +143,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TMainForm::~TMainForm() {
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::FormDestroy() {
+    // The child windows go after this object: their activation must no
+    // longer reach the menu handler.
+    disconnect(mdiArea_, nullptr, this, nullptr);
     Timer1->stop();
     if (runningMainForm == this)
         runningMainForm = nullptr;

@@ -81,6 +81,7 @@ public:
 
     // Menus.
     void UpdateMenuItems();
+    void FormDestroy();
     void FileExitItemClick();
     void Druckereinrichten1Click();
     void Drucken1Click();

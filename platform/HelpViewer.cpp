@@ -46,6 +46,8 @@ HelpViewer& helpViewer() {
     if (!viewer) {
         viewer = new HelpViewer;
         viewer->setAttribute(Qt::WA_DeleteOnClose);
+        // An open help window does not keep the program running.
+        viewer->setAttribute(Qt::WA_QuitOnClose, false);
     }
     return *viewer;
 }
