@@ -5,8 +5,6 @@
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
 
-#include <QMouseEvent>
-#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -36,17 +34,18 @@ QString sphericalCaption(int l, int m) {
            + QStringLiteral(")|^2: ") + function;
 }
 
-TForm6::TForm6(QWidget* parent) : platform::MdiForm(QStringLiteral("Form6"), parent) {
+TForm6::TForm6(QWidget* parent)
+    : ViewForm(QStringLiteral("Form6"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::NeuKugel,
+                .emptyColor = platform::clWhite,
+                .resizeOnShow = true},
+               parent) {
     setCaption(QStringLiteral("Spherical Function"));
     setHint(QStringLiteral("Spherical Function"));
-    setColor(platform::toQRgb(platform::clWhite));
     QFont windowFont(QStringLiteral("Arial"));
     windowFont.setBold(true);
     setFont(windowFont);
-
-    Image1 = new QWidget(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
 }
 
 void TForm6::FormCreate() {
@@ -56,46 +55,6 @@ void TForm6::FormCreate() {
     setWindowState(platform::WindowState::Minimized);
 }
 
-void TForm6::FormResize() {
-    bitmap_.setSize(clientWidth(), clientHeight());
-    Image1->setGeometry(rect());
-    picture = bitmap_.image;
-    update();
-    ProgramState& s = state();
-    const bool maximised = windowState() == platform::WindowState::Maximized;
-    if (s.MaxFenster == kWindowNumber && !maximised)
-        s.MaxFenster = 0;
-    if (maximised)
-        s.MaxFenster = kWindowNumber;
-    s.NeuKugel = 1;
-}
-
-void TForm6::showEvent(QShowEvent* event) {
-    platform::MdiForm::showEvent(event);
-    FormResize();
-}
-
-void TForm6::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FormResize();
-}
-
-void TForm6::fillWhite() {
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clWhite;
-    canvas.brush.color = platform::clWhite;
-    canvas.brush.style = platform::BrushStyle::Solid;
-    // White pen and brush over the whole picture: a fresh white bitmap of
-    // the same size, without a per-pixel fill.
-    bitmap_.setSize(bitmap_.width(), bitmap_.height());
-}
-
-void TForm6::FormLeer() {
-    fillWhite();
-    picture = bitmap_.image;
-    update();
-}
-
 void TForm6::FormLeer2() { FormLeer(); }
 
 void TForm6::FormPaint() {
@@ -103,11 +62,10 @@ void TForm6::FormPaint() {
     const QString caption = sphericalCaption(s.l, s.m);
     setCaption(caption);
     setHint(QStringLiteral("|") + caption);
-    if (windowState() == platform::WindowState::Minimized
-        || (s.MaxFenster != 0 && s.MaxFenster != kWindowNumber))
+    if (paintingSuppressed())
         return;
 
-    fillWhite();
+    fill(platform::clWhite);
     const int CW = clientWidth(), CH = clientHeight();
     platform::Canvas& canvas = bitmap_.canvas;
     canvas.font.name = QStringLiteral("Symbol");
@@ -117,8 +75,7 @@ void TForm6::FormPaint() {
     drawAngleSketch();
     canvas.pen.color = platform::clBlack;
     drawCurve();
-    picture = bitmap_.image;
-    repaint();
+    repaintPicture();
 }
 
 void TForm6::drawAxes() {

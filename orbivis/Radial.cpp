@@ -6,8 +6,6 @@
 #include "platform/Numbers.h"
 #include "platform/Screen.h"
 
-#include <QMouseEvent>
-#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -70,14 +68,15 @@ QString expectationHint(double expectation, const QString& unit) {
            + QStringLiteral(" [") + unit + QStringLiteral("]");
 }
 
-TForm5::TForm5(QWidget* parent) : platform::MdiForm(QStringLiteral("Form5"), parent) {
+TForm5::TForm5(QWidget* parent)
+    : ViewForm(QStringLiteral("Form5"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::NeuRadial,
+                .emptyColor = platform::clWhite,
+                .resizeOnShow = true},
+               parent) {
     setCaption(QStringLiteral("Radial Function"));
     setHint(QStringLiteral("Radial Function"));
-    setColor(platform::toQRgb(platform::clWhite));
-
-    Image1 = new QWidget(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
 
     Shape1 = new QWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -98,73 +97,26 @@ void TForm5::FormCreate() {
     setWindowState(platform::WindowState::Minimized);
 }
 
-void TForm5::FormResize() {
-    bitmap_.setSize(clientWidth(), clientHeight());
-    Image1->setGeometry(rect());
-    picture = bitmap_.image;
-    update();
-    ProgramState& s = state();
-    const bool maximised = windowState() == platform::WindowState::Maximized;
-    if (s.MaxFenster == kWindowNumber && !maximised)
-        s.MaxFenster = 0;
-    if (maximised)
-        s.MaxFenster = kWindowNumber;
-    s.NeuRadial = 1;
-}
-
-void TForm5::showEvent(QShowEvent* event) {
-    platform::MdiForm::showEvent(event);
-    FormResize();
-}
-
-void TForm5::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FormResize();
-}
-
-void TForm5::fillWhite() {
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clWhite;
-    canvas.brush.color = platform::clWhite;
-    canvas.brush.style = platform::BrushStyle::Solid;
-    // White pen and brush over the whole picture: a fresh white bitmap of
-    // the same size, without a per-pixel fill.
-    bitmap_.setSize(bitmap_.width(), bitmap_.height());
-}
-
-void TForm5::refreshImage() {
-    picture = bitmap_.image;
-    repaint();
-}
-
 void TForm5::FormLeer() {
-    fillWhite();
-    refreshImage();
+    fill(platform::clWhite);
+    repaintPicture();
 }
 
-void TForm5::FormLeer2() {
-    fillWhite();
-    // The picture shows the blank at the next paint.
-    picture = bitmap_.image;
-    update();
-}
+// The picture shows the blank at the next paint.
+void TForm5::FormLeer2() { ViewForm::FormLeer(); }
 
 bool TForm5::startPaint(const QString& caption, bool captionAsHint) {
     setCaption(caption);
     if (captionAsHint)
         setHint(caption);
     Shape1->hide();
-    const int maxFenster = state().MaxFenster;
-    if (windowState() == platform::WindowState::Minimized
-        || (maxFenster != 0 && maxFenster != kWindowNumber))
-        return false;
-    return true;
+    return !paintingSuppressed();
 }
 
 void TForm5::FormPaint() {
     if (!startPaint(QStringLiteral("R(n,l)^2 : Radial Function^2"), true))
         return;
-    fillWhite();
+    fill(platform::clWhite);
     drawCurve(RadialCurve::RSquared);
     ZeichneAchsen();
 }
@@ -172,7 +124,7 @@ void TForm5::FormPaint() {
 void TForm5::FormPaint2() {
     if (!startPaint(QStringLiteral("r^2*R(n,l)^2: r^2*Radial Function^2"), false))
         return;
-    fillWhite();
+    fill(platform::clWhite);
     drawCurve(RadialCurve::r2RSquared);
     ZeichneAchsen();
 }
@@ -180,7 +132,7 @@ void TForm5::FormPaint2() {
 void TForm5::FormPaint3() {
     if (!startPaint(QStringLiteral("R(n,l): Radial Function"), false))
         return;
-    fillWhite();
+    fill(platform::clWhite);
     drawCurve(RadialCurve::R);
     ZeichneAchsenMitte();
 }
@@ -256,7 +208,7 @@ void TForm5::drawAxes(int baseLine, int unitTextTop) {
     canvas.font.color = platform::clRed;
     canvas.textOut(CW - 35, unitTextTop, QStringLiteral("r [") + s.Einheit + QStringLiteral("]"));
     canvas.font.color = platform::clBlack;
-    refreshImage();
+    repaintPicture();
 }
 
 void TForm5::ZeichneAchsen() {

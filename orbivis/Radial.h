@@ -1,13 +1,9 @@
 #pragma once
 
+#include "orbivis/ViewForm.h"
 #include "orbivis/wavekernel.h"
-#include "platform/Canvas.h"
-#include "platform/MdiForm.h"
 
 #include <QString>
-
-class QMouseEvent;
-class QShowEvent;
 
 namespace orbivis {
 
@@ -45,13 +41,14 @@ QString expectationHint(double expectation, const QString& unit);
 
 // The radial-function window: R, R^2 or r^2 R^2 against r, with the
 // expectation-value bar in the r^2 R^2 mode.
-class TForm5 : public platform::MdiForm {
+class TForm5 : public ViewForm {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormLeer();
+    // Blanks the picture and shows it at once.
+    void FormLeer() override;
     void FormLeer2();
     void FormPaint();   // R^2
     void FormPaint2();  // r^2 R^2
@@ -59,16 +56,7 @@ public:
     void ZeichneAchsen();
     void ZeichneAchsenMitte();
 
-    const platform::Bitmap& bitmap() const { return bitmap_; }
-    QWidget* Image1 = nullptr;
     QWidget* Shape1 = nullptr;
-
-protected:
-    void FormResize() override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // Opening the window from its icon counts as a resize, as it does on
-    // the desktop the viewer was made for: the view asks to be redrawn.
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Common start of the paint routines; false when nothing is to be drawn.
@@ -76,10 +64,7 @@ private:
     void drawCurve(RadialCurve curve);
     void placeExpectationBar();
     void drawAxes(int baseLine, int unitTextTop);
-    void fillWhite();
-    void refreshImage();
 
-    platform::Bitmap bitmap_;
     double curveMaximum_ = 0.0;
 };
 
