@@ -6,7 +6,6 @@
 #include "platform/Colors.h"
 #include "platform/Screen.h"
 
-#include <QMouseEvent>
 #include <cmath>
 #include <cstdlib>
 
@@ -136,19 +135,20 @@ QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector
     return pen;
 }
 
-TForm2::TForm2(QWidget* parent) : platform::MdiForm(QStringLiteral("Form2"), parent) {
+TForm2::TForm2(QWidget* parent)
+    : ViewForm(QStringLiteral("Form2"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::Neu3D,
+                .emptyColor = platform::clWhite,
+                .resizeOnShow = false},
+               parent) {
     setCaption(QStringLiteral("3-dim Representation of |Psi|^2"));
     setHint(QStringLiteral("3-dim Representation"));
-    setColor(platform::toQRgb(platform::clWhite));
     QFont windowFont(QStringLiteral("Arial"));
     setFont(windowFont);
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);
-
-    Image1 = new QWidget(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
 }
 
 void TForm2::FormCreate() {
@@ -157,49 +157,12 @@ void TForm2::FormCreate() {
     setWindowState(platform::WindowState::Minimized);
 }
 
-void TForm2::FormResize() {
-    // The new picture is blank white: pen and brush white, whatever the
-    // last picture left on the canvas.
-    bitmap_.setSize(clientWidth(), clientHeight());
-    Image1->setGeometry(rect());
-    fillWhite();
-    picture = bitmap_.image;
-    update();
-    ProgramState& s = state();
-    const bool maximised = windowState() == platform::WindowState::Maximized;
-    if (s.MaxFenster == kWindowNumber && !maximised)
-        s.MaxFenster = 0;
-    if (maximised)
-        s.MaxFenster = kWindowNumber;
-    s.Neu3D = 1;
-}
-
-void TForm2::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FormResize();
-}
-
-void TForm2::fillWhite() {
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clWhite;
-    canvas.brush.color = platform::clWhite;
-    canvas.brush.style = platform::BrushStyle::Solid;
-    bitmap_.image.fill(platform::toQRgb(platform::clWhite));
-}
-
-void TForm2::FormLeer() {
-    fillWhite();
-    picture = bitmap_.image;
-    update();
-}
-
 void TForm2::FormPaint() {
     ProgramState& s = state();
-    if (windowState() == platform::WindowState::Minimized
-        || (s.MaxFenster != 0 && s.MaxFenster != kWindowNumber))
+    if (paintingSuppressed())
         return;
     picture = QImage();  // replaced as a whole below; no copy kept meanwhile
-    fillWhite();
+    fill(platform::clWhite);
     Koordinatensystem();
     picture = QImage();
     platform::Canvas& canvas = bitmap_.canvas;
@@ -227,8 +190,7 @@ void TForm2::FormPaint() {
         const int j = rows.back(), i = xmax - kProfileMargin;
         s.Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
     }
-    picture = bitmap_.image;
-    repaint();
+    repaintPicture();
 }
 
 void TForm2::Koordinatensystem() {
@@ -266,8 +228,7 @@ void TForm2::Koordinatensystem() {
     canvas.moveTo(W2, H2);
     canvas.lineTo(CW - 20, CH - 20);
     canvas.arc(0, H4 - 10, CW, H2 + H4 + 10, W2 - H4 - 10, H4 + H2 + 10, CW - 20, CH - 20);
-    picture = bitmap_.image;
-    repaint();
+    repaintPicture();
 }
 
 }  // namespace orbivis

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "orbivis/ViewForm.h"
 #include "orbivis/wavekernel.h"
-#include "platform/Canvas.h"
-#include "platform/MdiForm.h"
 
 #include <QImage>
 #include <QPoint>
 #include <vector>
-
-class QMouseEvent;
 
 namespace orbivis {
 
@@ -55,27 +52,19 @@ QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector
 
 // The 3-D window: |psi|^2 over a plane through the z axis as an oblique
 // relief with hidden lines removed.
-class TForm2 : public platform::MdiForm {
+class TForm2 : public ViewForm {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormLeer();
     void FormPaint();
     void Koordinatensystem();
 
-    const platform::Bitmap& bitmap() const { return bitmap_; }
-    QWidget* Image1 = nullptr;
-
 protected:
-    void FormResize() override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void fillWhite();
-
-    platform::Bitmap bitmap_;
+    // A resized picture is blanked, pen and brush white whatever the last
+    // picture left on the canvas; the window is not repainted at once.
+    void showResized() override { FormLeer(); }
 };
 
 }  // namespace orbivis

@@ -11,7 +11,6 @@
 #include "platform/Screen.h"
 
 #include <QFrame>
-#include <QMouseEvent>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -195,18 +194,21 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     return kNone;
 }
 
-TForm3::TForm3(QWidget* parent) : platform::MdiForm(QStringLiteral("Form3"), parent) {
+TForm3::TForm3(QWidget* parent)
+    : ViewForm(QStringLiteral("Form3"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::NeuFarbig,
+                .emptyColor = platform::clBlack,
+                .resizeOnShow = false},
+               parent) {
     setCaption(QStringLiteral("Colored Representation of |Psi|^2"));
     setHint(QStringLiteral("Colored Representation"));
-    setColor(platform::toQRgb(platform::clBlack));
     QFont windowFont(QStringLiteral("Arial"));
     setFont(windowFont);
     QPalette white = palette();
     white.setColor(QPalette::WindowText, Qt::white);
     setPalette(white);
 
-    Image1 = new QWidget(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
     buildScale();
 }
 
@@ -251,50 +253,23 @@ void TForm3::FormCreate() {
 void TForm3::FormResize() {
     const int CW = clientWidth(), CH = clientHeight();
     BildHoehe = int16_t(CH - kPanelHeight);
-    bitmap_.setSize(CW, BildHoehe);
-    Image1->setGeometry(0, 0, CW, std::max(0, int(BildHoehe)));
     Panel1->setGeometry(0, CH - kPanelHeight, CW, kPanelHeight);
+    ViewForm::FormResize();
+}
+
+void TForm3::showResized() {
     FormLeer();
     repaint();
-    ProgramState& s = state();
-    s.NeuFarbig = 1;
-    const bool maximised = windowState() == platform::WindowState::Maximized;
-    if (s.MaxFenster == kWindowNumber && !maximised)
-        s.MaxFenster = 0;
-    if (maximised)
-        s.MaxFenster = kWindowNumber;
-}
-
-void TForm3::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FormResize();
-}
-
-void TForm3::fillBlack() {
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clBlack;
-    canvas.brush.color = platform::clBlack;
-    canvas.brush.style = platform::BrushStyle::Solid;
-    // Black pen and brush over the whole picture: what the canvas's
-    // rectangle gives, filled at once.
-    bitmap_.image.fill(platform::toQRgb(platform::clBlack));
-}
-
-void TForm3::FormLeer() {
-    fillBlack();
-    picture = bitmap_.image;
-    update();
 }
 
 void TForm3::FormPaint() {
     ProgramState& s = state();
-    if (windowState() == platform::WindowState::Minimized
-        || (s.MaxFenster != 0 && s.MaxFenster != kWindowNumber))
+    if (paintingSuppressed())
         return;
     // The shown picture is replaced as a whole; it need not keep a copy
     // while this one is drawn.
     picture = QImage();
-    fillBlack();
+    fill(platform::clBlack);
 
     const int CW = clientWidth(), B = BildHoehe;
     const int W2 = CW / 2, B2 = B / 2;

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "orbivis/ViewForm.h"
 #include "orbivis/wavekernel.h"
-#include "platform/Canvas.h"
 #include "platform/Colors.h"
-#include "platform/MdiForm.h"
 
 #include <QImage>
 #include <array>
 #include <cstdint>
 
 class QFrame;
-class QMouseEvent;
 
 namespace platform {
 class Label;
@@ -55,32 +53,28 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
 // The colored representation window: |psi|^2 in the plane of the
 // dot-intensity window as ten-percent colour classes, with a colour scale
 // along the bottom.
-class TForm3 : public platform::MdiForm {
+class TForm3 : public ViewForm {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormLeer();
     void FormPaint();
     void Koordinatensystem();
 
-    const platform::Bitmap& bitmap() const { return bitmap_; }
-
-    QWidget* Image1 = nullptr;
     QFrame* Panel1 = nullptr;
     ColorTable Farbtabelle{};  // filled by FormCreate
     int16_t BildHoehe = 0;     // px, client height less the panel
 
 protected:
+    // BildHoehe and the scale follow the client size first.
     void FormResize() override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    int pictureHeight() const override { return BildHoehe; }
+    // A resized picture is blanked and shown at once.
+    void showResized() override;
 
 private:
     void buildScale();
-    void fillBlack();
-
-    platform::Bitmap bitmap_;
 };
 
 }  // namespace orbivis

@@ -6,8 +6,6 @@
 #include "platform/Numbers.h"
 #include "platform/VectorState.h"
 
-#include <QMouseEvent>
-#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -269,19 +267,21 @@ DotIntensityTicks dotIntensityTicks(int size) {
     return {100, -((size - 1) / 100) - 1, (size - 1) / 100 + 1, 0};
 }
 
-TForm1::TForm1(QWidget* parent) : platform::MdiForm(QStringLiteral("Form1"), parent) {
+TForm1::TForm1(QWidget* parent)
+    : ViewForm(QStringLiteral("Form1"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::NeuPunktdichte,
+                .emptyColor = platform::clBlack,
+                .resizeOnShow = true},
+               parent) {
     setCaption(QStringLiteral("Dot Intensity Representation of |Psi|^2"));
     setHint(QStringLiteral("Dot Intensity Representation"));
-    setColor(platform::toQRgb(platform::clBlack));
     QFont windowFont(QStringLiteral("Arial"));
     setFont(windowFont);
     QPalette white = palette();
     white.setColor(QPalette::WindowText, Qt::white);
     setPalette(white);
 
-    Image1 = new QWidget(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
     Image2 = new QWidget(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 32, 32);
@@ -296,60 +296,19 @@ void TForm1::FormCreate() {
     setWindowState(platform::WindowState::Normal);
 }
 
-void TForm1::FormResize() {
-    bitmap_.setSize(clientWidth(), clientHeight());
-    Image1->setGeometry(rect());
+void TForm1::showResized() {
     FormLeer();
     repaint();
-    ProgramState& s = state();
-    const bool maximised = windowState() == platform::WindowState::Maximized;
-    if (s.MaxFenster == kWindowNumber && !maximised)
-        s.MaxFenster = 0;
-    if (maximised)
-        s.MaxFenster = kWindowNumber;
-    s.NeuPunktdichte = 1;
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    platform::MdiForm::showEvent(event);
-    FormResize();
-}
-
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        FormResize();
-}
-
-void TForm1::fillBlack() {
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clBlack;
-    canvas.brush.color = platform::clBlack;
-    canvas.brush.style = platform::BrushStyle::Solid;
-    // Black pen and brush over the whole picture: the same pixels as the
-    // canvas's rectangle, filled row by row instead of pixel by pixel.
-    QImage& image = bitmap_.image;
-    const QRgb black = platform::toQRgb(platform::clBlack);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(row, row + image.width(), black);
-    }
-}
-
-void TForm1::FormLeer() {
-    fillBlack();
-    picture = bitmap_.image;
-    update();
 }
 
 void TForm1::FormPaint() {
     ProgramState& s = state();
-    if (windowState() == platform::WindowState::Minimized
-        || (s.MaxFenster != 0 && s.MaxFenster != kWindowNumber))
+    if (paintingSuppressed())
         return;
     // The shown picture is replaced as a whole, so it need not keep a copy
     // while this one is drawn.
     picture = QImage();
-    fillBlack();
+    fill(platform::clBlack);
 
     const int CW = clientWidth(), CH = clientHeight();
     const int W2 = CW / 2, H2 = CH / 2;

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "orbivis/ViewForm.h"
 #include "orbivis/wavekernel.h"
-#include "platform/Canvas.h"
-#include "platform/MdiForm.h"
 #include "platform/Random.h"
 
 #include <vector>
-
-class QMouseEvent;
-class QShowEvent;
 
 namespace orbivis {
 
@@ -58,31 +54,20 @@ DotIntensityTicks dotIntensityTicks(int size);
 
 // The dot-intensity window: |psi|^2 as random white dots on black in a
 // plane through the z axis.
-class TForm1 : public platform::MdiForm {
+class TForm1 : public ViewForm {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormLeer();
     void FormPaint();
     void Koordinatensystem();
 
-    const platform::Bitmap& bitmap() const { return bitmap_; }
-    QWidget* Image1 = nullptr;
     QWidget* Image2 = nullptr;
 
 protected:
-    void FormResize() override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // Opening the window from its icon counts as a resize, as it does on
-    // the desktop the viewer was made for: the view asks to be redrawn.
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void fillBlack();
-
-    platform::Bitmap bitmap_;
+    // A resized picture is blanked and shown at once.
+    void showResized() override;
 };
 
 }  // namespace orbivis
