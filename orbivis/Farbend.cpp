@@ -7,7 +7,6 @@
 #include "platform/Appearance.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
-#include "platform/Numbers.h"
 #include "platform/Screen.h"
 
 #include <QFrame>
@@ -288,37 +287,8 @@ void TForm3::FormPaint() {
 
 void TForm3::Koordinatensystem() {
     const ProgramState& s = state();
-    const int CW = clientWidth(), B = BildHoehe;
-    const int W2 = CW / 2, B2 = B / 2;
-    const double P = s.PixelProEinheit;
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clYellow;
-    canvas.font.color = platform::clYellow;
-    canvas.font.size = 8;
-
-    canvas.moveTo(0, B - 18);
-    canvas.lineTo(CW, B - 18);
-    canvas.moveTo(22, B);
-    canvas.lineTo(22, 0);
-
-    const DotIntensityTicks ticks = dotIntensityTicks(s.size());
-    for (int k = ticks.first; k <= ticks.last; ++k) {
-        const int u = int(platform::Trunc(k * ticks.spacing * P));
-        const QString label = platform::IntText(k * ticks.spacing);
-        canvas.moveTo(W2 + u, B - 18);
-        canvas.lineTo(W2 + u, B - 13);
-        canvas.textOut(W2 + u - 3, B - 15, label);
-        canvas.moveTo(22, B2 - u);
-        canvas.lineTo(17, B2 - u);
-        canvas.textOut(ticks.labelLeft, B2 - u - 8, label);
-    }
-
-    canvas.font.color = platform::clRed;
-    const QString unitText = QStringLiteral("r [") + s.Einheit + QStringLiteral("]");
-    canvas.textOut(CW - 30, B - 32, unitText);
-    canvas.textOut(20, 0, unitText);
-    picture = bitmap_.image;
-    repaint();
+    drawPlaneFrame(bitmap_.canvas, clientWidth(), BildHoehe, s.PixelProEinheit, s.size(), s.Einheit);
+    repaintPicture();
 }
 
 }  // namespace orbivis

@@ -267,6 +267,36 @@ DotIntensityTicks dotIntensityTicks(int size) {
     return {100, -((size - 1) / 100) - 1, (size - 1) / 100 + 1, 0};
 }
 
+void drawPlaneFrame(platform::Canvas& canvas, int width, int height, double P, int size, const QString& unit) {
+    const int CW = width, CH = height;
+    const int W2 = CW / 2, H2 = CH / 2;
+    canvas.pen.color = platform::clYellow;
+    canvas.font.color = platform::clYellow;
+    canvas.font.size = 8;
+
+    canvas.moveTo(0, CH - 18);
+    canvas.lineTo(CW, CH - 18);
+    canvas.moveTo(22, CH);
+    canvas.lineTo(22, 0);
+
+    const DotIntensityTicks ticks = dotIntensityTicks(size);
+    for (int k = ticks.first; k <= ticks.last; ++k) {
+        const int u = int(platform::Trunc(k * ticks.spacing * P));
+        const QString label = platform::IntText(k * ticks.spacing);
+        canvas.moveTo(W2 + u, CH - 18);
+        canvas.lineTo(W2 + u, CH - 13);
+        canvas.textOut(W2 + u - 3, CH - 15, label);
+        canvas.moveTo(22, H2 - u);
+        canvas.lineTo(17, H2 - u);
+        canvas.textOut(ticks.labelLeft, H2 - u - 8, label);
+    }
+
+    canvas.font.color = platform::clRed;
+    const QString unitText = QStringLiteral("r [") + unit + QStringLiteral("]");
+    canvas.textOut(CW - 30, CH - 32, unitText);
+    canvas.textOut(20, 0, unitText);
+}
+
 TForm1::TForm1(QWidget* parent)
     : ViewForm(QStringLiteral("Form1"),
                {.windowNumber = kWindowNumber,
@@ -329,37 +359,8 @@ void TForm1::FormPaint() {
 
 void TForm1::Koordinatensystem() {
     const ProgramState& s = state();
-    const int CW = clientWidth(), CH = clientHeight();
-    const int W2 = CW / 2, H2 = CH / 2;
-    const double P = s.PixelProEinheit;
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clYellow;
-    canvas.font.color = platform::clYellow;
-    canvas.font.size = 8;
-
-    canvas.moveTo(0, CH - 18);
-    canvas.lineTo(CW, CH - 18);
-    canvas.moveTo(22, CH);
-    canvas.lineTo(22, 0);
-
-    const DotIntensityTicks ticks = dotIntensityTicks(s.size());
-    for (int k = ticks.first; k <= ticks.last; ++k) {
-        const int u = int(platform::Trunc(k * ticks.spacing * P));
-        const QString label = platform::IntText(k * ticks.spacing);
-        canvas.moveTo(W2 + u, CH - 18);
-        canvas.lineTo(W2 + u, CH - 13);
-        canvas.textOut(W2 + u - 3, CH - 15, label);
-        canvas.moveTo(22, H2 - u);
-        canvas.lineTo(17, H2 - u);
-        canvas.textOut(ticks.labelLeft, H2 - u - 8, label);
-    }
-
-    canvas.font.color = platform::clRed;
-    const QString unitText = QStringLiteral("r [") + s.Einheit + QStringLiteral("]");
-    canvas.textOut(CW - 30, CH - 32, unitText);
-    canvas.textOut(20, 0, unitText);
-    picture = bitmap_.image;
-    repaint();
+    drawPlaneFrame(bitmap_.canvas, clientWidth(), clientHeight(), s.PixelProEinheit, s.size(), s.Einheit);
+    repaintPicture();
 }
 
 }  // namespace orbivis

@@ -52,6 +52,12 @@ struct DotIntensityTicks {
 };
 DotIntensityTicks dotIntensityTicks(int size);
 
+// The coordinate frame of the dot-intensity and colored pictures, `width`
+// by `height` px with the centre in the middle and P pixels per length
+// unit: yellow axes along the bottom and the left with the ticks of
+// dotIntensityTicks(size), and the unit text in red.
+void drawPlaneFrame(platform::Canvas& canvas, int width, int height, double P, int size, const QString& unit);
+
 // The dot-intensity window: |psi|^2 as random white dots on black in a
 // plane through the z axis.
 class TForm1 : public ViewForm {
