@@ -17,7 +17,6 @@ constexpr int kMaxProfileWidth = 1400;  // px
 constexpr int kProfileMargin = 5;     // px left out at both ends of a profile
 constexpr int kScreenLimit = 1 << 28; // px, bound of a relief point's screen y
 constexpr double kHalfPi = 1.5707963267948966;
-constexpr long kPointsPerThread = 20000;
 }  // namespace
 
 ReliefMaxima reliefMaxima(const WaveKernel& kernel, int size) {

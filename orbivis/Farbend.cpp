@@ -21,7 +21,6 @@ namespace {
 constexpr int kWindowNumber = 3;  // this window's value of MaxFenster
 constexpr int kPanelHeight = 27;  // px
 constexpr double kHalfPi = 1.5707963267948966;
-constexpr long kPointsPerThread = 20000;
 
 struct ScaleLabel {
     const char* name;
@@ -53,38 +52,6 @@ platform::Font arialPixels(int pixels, bool bold, platform::TColor color) {
     font.bold = bold;
     font.color = color;
     return font;
-}
-
-// The radii sqrt(a^2 + b^2) / P of the quarter depend on |i - W2| and
-// |j - B2| alone, and symmetrically so: R^2 for a = 0 .. maxA, b = 0 ..
-// maxB (table[a * (maxB + 1) + b]), each pair with a, b <= min(maxA, maxB)
-// evaluated once.
-std::vector<double> radialSquares(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned threads) {
-    const long rows = long(maxB) + 1, square = std::min(maxA, maxB) + 1L;
-    std::vector<double> table(size_t((long(maxA) + 1) * rows));
-    const unsigned parts = std::min(threads, usefulThreads((long(maxA) + 1) * rows, kPointsPerThread));
-    forkJoin(parts, [&](unsigned part, unsigned partCount) {
-        std::vector<double> radius(static_cast<size_t>(rows)), R(static_cast<size_t>(rows));
-        for (long a = part; a <= maxA; a += partCount) {
-            const long firstB = a < square ? a : 0;  // b < a is copied below
-            const long count = rows - firstB;
-            for (long b = firstB; b < rows; ++b) {
-                const int32_t squared = int32_t(b * b + a * a);
-                radius[size_t(b - firstB)] = std::sqrt(double(squared)) / P;
-            }
-            radialFktBatch(kernel, radius.data(), R.data(), size_t(count));
-            double* column = table.data() + a * rows;
-            for (long b = firstB; b < rows; ++b)
-                column[b] = R[size_t(b - firstB)] * R[size_t(b - firstB)];
-        }
-    });
-    constexpr long kTile = 64;  // transposed copy tile by tile, cache-friendly
-    for (long a0 = 0; a0 < square; a0 += kTile)
-        for (long b0 = 0; b0 <= a0; b0 += kTile)
-            for (long a = a0; a < std::min(a0 + kTile, square); ++a)
-                for (long b = b0; b < std::min(b0 + kTile, a); ++b)
-                    table[size_t(a * rows + b)] = table[size_t(b * rows + a)];
-    return table;
 }
 
 }  // namespace
@@ -129,7 +96,8 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
         return kNone;
     const int columns = W2 + 2, rows = B2 + 2;
     const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
-    const std::vector<double> squares = radialSquares(kernel, maxA, maxB, P, threads);
+    const unsigned tableParts = std::min(threads, usefulThreads((long(maxA) + 1) * (maxB + 1), kPointsPerThread));
+    const std::vector<double> squares = radialSquareTable(kernel, maxA, maxB, P, tableParts);
 
     std::array<QRgb, std::tuple_size_v<ColorTable>> rgb{};
     for (size_t k = 0; k < rgb.size(); ++k)

@@ -2,9 +2,9 @@
 
 #include "orbivis/OrbivisRandom.h"
 #include "orbivis/ProgramState.h"
+#include "orbivis/ViewSampling.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
-#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,12 @@ namespace orbivis {
 namespace {
 constexpr int kWindowNumber = 1;  // this window's value of MaxFenster
 constexpr double kHalfPi = 1.5707963267948966;
-// Below this many points a second thread costs more than it saves.
-constexpr long kPointsPerThread = 20000;
+
+// Threads for `points` points: up to `threads`, but each with at least
+// kPointsPerThread of them.
+unsigned partsFor(long points, unsigned threads) {
+    return unsigned(std::clamp<long>(long(threads), 1L, std::max(1L, points / kPointsPerThread)));
+}
 }  // namespace
 
 DotIntensityMaxima dotIntensityMaxima(WaveKernel kernel, int size) {
@@ -58,106 +62,19 @@ double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, dou
     return v;
 }
 
-namespace {
-
-// RadialFkt for four radii at once: the same operations in the same order
-// for each radius, so every result has the kernel's bits, but the four
-// Laguerre recurrences run side by side instead of waiting on each other.
-void radialFkt4(const WaveKernel& kernel, const double (&radius)[4], double (&result)[4]) {
-    if (!kernel.valid()) {
-        std::fill(std::begin(result), std::end(result), 0.0);
-        return;
-    }
-    const int n = kernel.n, l = kernel.l;
-    const int LaguerreGrad = n - l - 1;
-    double x[4], alt[4], akt[4], neu[4];
-    for (int q = 0; q < 4; ++q) {
-        x[q] = (2.0 * radius[q]) / n;
-        alt[q] = 1.0;
-        akt[q] = double(2 * (l + 1)) - x[q];
-        neu[q] = LaguerreGrad == 0 ? alt[q] : akt[q];
-    }
-    for (int i = 1; i < LaguerreGrad; ++i) {
-        const double a = double(2 * (i + l + 1)), b = double(2 * l + i + 1), c = double(i + 1);
-        for (int q = 0; q < 4; ++q) {
-            neu[q] = ((a - x[q]) * akt[q] - b * alt[q]) / c;
-            alt[q] = akt[q];
-            akt[q] = neu[q];
-        }
-    }
-    for (int q = 0; q < 4; ++q)
-        result[q] = std::exp(-radius[q] / n) * Potenz(radius[q], l) * neu[q];
-}
-
-// Runs work(part, parts) on up to `threads` threads, part 0 on the calling
-// thread; small jobs stay on one thread.
-template <typename Work>
-void inParallel(long points, unsigned threads, const Work& work) {
-    const long useful = std::max(1L, points / kPointsPerThread);
-    const long parts = std::clamp<long>(long(threads), 1L, useful);
-    std::vector<std::thread> pool;
-    for (long part = 1; part < parts; ++part)
-        pool.emplace_back([&work, part, parts] {
-            platform::clearUpperVectorState();
-            work(part, parts);
-        });
-    platform::clearUpperVectorState();
-    work(0, parts);
-    for (std::thread& worker : pool)
-        worker.join();
-}
-
-}  // namespace
-
 std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int H2, double P,
                                           unsigned threads) {
     if (W2 < 0 || H2 < 0)
         return {};
     const long columns = long(W2) + 1, rows = long(H2) + 1;
     // Column a holds i = W2 - a, row b within it j = H2 - b: the drawing
-    // order. R^2 depends only on a^2 + b^2, so where (b, a) exists too
-    // (a, b <= min(W2, H2)) only the pair with a <= b is evaluated and
-    // the other copied from it.
-    std::vector<double> densities(size_t(columns * rows));
-    auto mirrored = [&](long a, long b) { return b < a && a < rows; };
-
-    inParallel(columns * rows, threads, [&](long part, long parts) {
-        WaveKernel local = kernel;
-        for (long a = part; a < columns; a += parts) {
-            double* column = densities.data() + a * rows;
-            long b = a < rows ? a : 0;
-            for (; b + 4 <= rows; b += 4) {
-                double radius[4], R[4];
-                for (int q = 0; q < 4; ++q) {
-                    const int32_t squared = int32_t((b + q) * (b + q) + a * a);
-                    radius[q] = std::sqrt(double(squared)) / P;
-                }
-                radialFkt4(kernel, radius, R);
-                for (int q = 0; q < 4; ++q)
-                    column[b + q] = R[q] * R[q];
-            }
-            for (; b < rows; ++b) {
-                const int32_t squared = int32_t(b * b + a * a);
-                local.Radius = std::sqrt(double(squared)) / P;
-                const double R = local.RadialFkt();
-                column[b] = R * R;
-            }
-        }
-    });
-    // Copy the mirrored pairs tile by tile, so both sides stay in the cache.
-    constexpr long kTile = 64;
-    const long square = std::min(columns, rows);
-    for (long a0 = 0; a0 < square; a0 += kTile)
-        for (long b0 = 0; b0 <= a0; b0 += kTile)
-            for (long a = a0; a < std::min(a0 + kTile, square); ++a)
-                for (long b = b0; b < std::min(b0 + kTile, a); ++b)
-                    if (mirrored(a, b))
-                        densities[size_t(a * rows + b)] = densities[size_t(b * rows + a)];
+    // order, in which R^2 depends only on a^2 + b^2.
+    std::vector<double> densities = radialSquareTable(kernel, W2, H2, P, partsFor(columns * rows, threads));
 
     // For l = 0 the angular factor is exactly 1 whatever the angle.
     if (kernel.l == 0 && kernel.valid())
         return densities;
-    inParallel(columns * rows, threads, [&](long part, long parts) {
+    forkJoin(partsFor(columns * rows, threads), [&](unsigned part, unsigned parts) {
         WaveKernel local = kernel;
         for (long a = part; a < columns; a += parts) {
             const int i = W2 - int(a);
@@ -207,7 +124,7 @@ void scatterDots(QImage& image, const std::vector<double>& densities, int W2, in
             rowStart[size_t(y)][x] = white;
     };
 
-    const long parts = std::clamp<long>(long(threads), 1L, std::max(1L, columns * rows / kPointsPerThread));
+    const long parts = long(partsFor(columns * rows, threads));
     auto firstColumn = [&](long part) { return columns * part / parts; };
     // Every point of density <> 0 draws four numbers: each part starts
     // where the generator stands after the points before it.
@@ -219,8 +136,7 @@ void scatterDots(QImage& image, const std::vector<double>& densities, int W2, in
             drawsBefore[size_t(part)] + 4u * uint64_t(end - begin - std::count(begin, end, 0.0));
     }
     const uint32_t start = random.seed();
-    auto work = [&](long part) {
-        platform::clearUpperVectorState();
+    forkJoin(unsigned(parts), [&](unsigned part, unsigned) {
         platform::Random local(generatorStateAfter(start, drawsBefore[size_t(part)]));
         for (long a = firstColumn(part); a < firstColumn(part + 1); ++a) {
             const int i = W2 - int(a);
@@ -240,13 +156,7 @@ void scatterDots(QImage& image, const std::vector<double>& densities, int W2, in
                     light(i, CH - j);
             }
         }
-    };
-    std::vector<std::thread> pool;
-    for (long part = 1; part < parts; ++part)
-        pool.emplace_back(work, part);
-    work(0);
-    for (std::thread& worker : pool)
-        worker.join();
+    });
     random.setSeed(generatorStateAfter(start, drawsBefore[size_t(parts)]));
 }
 

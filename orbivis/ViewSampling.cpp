@@ -1,6 +1,7 @@
 #include "orbivis/ViewSampling.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace orbivis {
 
@@ -41,6 +42,33 @@ void radialFktBatch(const WaveKernel& kernel, const double* radius, double* resu
     }
     for (std::size_t done = 0; done < count; done += kLanes)
         radialGroup(kernel, radius + done, result + done, std::min(kLanes, count - done));
+}
+
+std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned parts) {
+    const long rows = long(maxB) + 1, square = std::min(maxA, maxB) + 1L;
+    std::vector<double> table(std::size_t((long(maxA) + 1) * rows));
+    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+        std::vector<double> radius(static_cast<std::size_t>(rows)), R(static_cast<std::size_t>(rows));
+        for (long a = part; a <= maxA; a += partCount) {
+            const long firstB = a < square ? a : 0;  // b < a is copied below
+            const long count = rows - firstB;
+            for (long b = firstB; b < rows; ++b) {
+                const int32_t squared = int32_t(b * b + a * a);
+                radius[std::size_t(b - firstB)] = std::sqrt(double(squared)) / P;
+            }
+            radialFktBatch(kernel, radius.data(), R.data(), std::size_t(count));
+            double* column = table.data() + a * rows;
+            for (long b = firstB; b < rows; ++b)
+                column[b] = R[std::size_t(b - firstB)] * R[std::size_t(b - firstB)];
+        }
+    });
+    constexpr long kTile = 64;  // transposed copy tile by tile, cache-friendly
+    for (long a0 = 0; a0 < square; a0 += kTile)
+        for (long b0 = 0; b0 <= a0; b0 += kTile)
+            for (long a = a0; a < std::min(a0 + kTile, square); ++a)
+                for (long b = b0; b < std::min(b0 + kTile, a); ++b)
+                    table[std::size_t(a * rows + b)] = table[std::size_t(b * rows + a)];
+    return table;
 }
 
 double radialSquareMaximum(const WaveKernel& kernel, double start, double rmax, long& evaluations) {

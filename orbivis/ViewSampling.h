@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-// Sampling helpers of the colored and 3-D views: the kernel evaluated for
+// Sampling helpers of the dot-intensity, colored and 3-D views: the kernel evaluated for
 // many radii at once with the plain kernel's bits, the maxima scans, and a
 // small fork-join for the pixel loops.
 namespace orbivis {
@@ -17,6 +17,15 @@ namespace orbivis {
 // order as WaveKernel::RadialFkt, so every result has its bits, with
 // several Laguerre recurrences running side by side.
 void radialFktBatch(const WaveKernel& kernel, const double* radius, double* result, std::size_t count);
+
+// Pixels below which a further thread costs more than it saves.
+inline constexpr long kPointsPerThread = 20000;
+
+// R^2 at the radii sqrt(a^2 + b^2) / P for a = 0 .. maxA, b = 0 .. maxB
+// (table[a * (maxB + 1) + b]), with the plain kernel's bits. The radii are
+// symmetric in a and b, so each pair with a, b <= min(maxA, maxB) is
+// evaluated once and copied to its mirror. Spread over `parts` threads.
+std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned parts);
 
 // Largest R^2 over r = start, start + 0.01, ... (the radius accumulated
 // step by step) until r > rmax; `evaluations` counts the kernel calls.
