@@ -13,8 +13,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
 
 #include <cmath>
 #include <limits>
@@ -24,17 +25,8 @@ namespace {
 using orbivis::TForm3;
 using orbivis::WaveKernel;
 using platform::TColor;
-
-TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
-
-void setState(int n, int l, int m, int S) {
-    orbivis::ProgramState& s = orbivis::state();
-    s.n = int16_t(n);
-    s.l = int16_t(l);
-    s.m = int16_t(m);
-    s.GroesseIndex = int16_t(S - 1);
-    s.Zoom = 4.0 / S;
-}
+using viewtest::pixelAt;
+using viewtest::setState;
 
 // The false-colour quarter drawn by the plain loops, point after point
 // with the canvas, on a black picture CW by B: what every speed-up of the
@@ -92,19 +84,12 @@ QImage plainColoredPicture(int CW, int B) {
     return bitmap.image;
 }
 
-class ColoredView : public ::testing::Test {
+class ColoredView : public viewtest::DetachedView<TForm3> {
 protected:
     void SetUp() override {
-        orbivis::resetState();
+        DetachedView::SetUp();
         form.Farbtabelle = orbivis::coloredScaleColors();
     }
-    void resizeClient(int width, int height) {
-        form.setClientSize(width, height);
-        QResizeEvent event(QSize(width, height), QSize());
-        QCoreApplication::sendEvent(&form, &event);
-    }
-    const QImage& image() const { return form.bitmap().image; }
-    TForm3 form;
 };
 
 TEST(ColorScale, TableHoldsTheClassesThenMaroonAndWhite) {
@@ -374,14 +359,8 @@ TEST_F(ColoredView, EveryValidStateUpToTwentyDrawsItsFrame) {
 }
 
 TEST(ColoredWindow, StartsMinimisedWithItsScaleAndRequestsItsPicture) {
-    orbivis::resetState();
-    orbivis::state().FreieHoehe = 900;
     QMdiArea area;
-    area.resize(1600, 1000);
-    area.show();
-    auto* form = new TForm3;
-    form->attachTo(&area);
-    form->show();
+    auto* form = viewtest::openInArea<TForm3>(area);
     form->FormCreate();
     const int w = platform::screenWidth();
     EXPECT_EQ(form->windowState(), platform::WindowState::Minimized);
@@ -436,14 +415,8 @@ TEST(ColoredWindow, StartsMinimisedWithItsScaleAndRequestsItsPicture) {
 }
 
 TEST(ColoredWindow, MaximisedItIsTheOnlyViewThatDraws) {
-    orbivis::resetState();
-    orbivis::state().FreieHoehe = 600;
     QMdiArea area;
-    area.resize(1000, 700);
-    area.show();
-    auto* form = new TForm3;
-    form->attachTo(&area);
-    form->show();
+    auto* form = viewtest::openInArea<TForm3>(area, 600, QSize(1000, 700));
     form->FormCreate();
     form->setWindowState(platform::WindowState::Maximized);
     EXPECT_EQ(orbivis::state().MaxFenster, 3);

@@ -7,8 +7,9 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QResizeEvent>
 #include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,17 +20,8 @@ namespace {
 using orbivis::TForm1;
 using orbivis::WaveKernel;
 using platform::TColor;
-
-TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
-
-void setState(int n, int l, int m, int S) {
-    orbivis::ProgramState& s = orbivis::state();
-    s.n = int16_t(n);
-    s.l = int16_t(l);
-    s.m = int16_t(m);
-    s.GroesseIndex = int16_t(S - 1);
-    s.Zoom = 4.0 / S;
-}
+using viewtest::pixelAt;
+using viewtest::setState;
 
 // The dot picture drawn by the plain loops, one point and one trial after
 // the other, with the canvas and the generator: what every speed-up of
@@ -85,19 +77,12 @@ QImage plainDotPicture(int CW, int CH, platform::Random& random) {
     return bitmap.image;
 }
 
-class DotIntensityView : public ::testing::Test {
+class DotIntensityView : public viewtest::DetachedView<TForm1> {
 protected:
     void SetUp() override {
-        orbivis::resetState();
+        DetachedView::SetUp();
         orbivis::resetOrbivisRandom();
     }
-    void resizeClient(int width, int height) {
-        form.setClientSize(width, height);
-        QResizeEvent event(QSize(width, height), QSize());
-        QCoreApplication::sendEvent(&form, &event);
-    }
-    const QImage& image() const { return form.bitmap().image; }
-    TForm1 form;
 };
 
 TEST(OrbivisRandom, StartsAtZeroAndFirstDrawsAboutOneHalf) {
@@ -337,14 +322,8 @@ TEST_F(DotIntensityView, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
 }
 
 TEST(DotIntensityWindow, StartsNormalAsASquareInTheUpperLeft) {
-    orbivis::resetState();
-    orbivis::state().FreieHoehe = 900;
     QMdiArea area;
-    area.resize(1600, 1000);
-    area.show();
-    auto* form = new TForm1;
-    form->attachTo(&area);
-    form->show();
+    auto* form = viewtest::openInArea<TForm1>(area);
     form->FormCreate();
     EXPECT_EQ(form->windowState(), platform::WindowState::Normal);
     EXPECT_EQ(form->frame()->geometry(), QRect(0, 0, 850, 850));

@@ -4,38 +4,23 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include "ViewTestSupport.h"
 #include "common/TestSupport.h"
 
 namespace {
 
 using orbivis::TForm4;
+using viewtest::setQuantumNumbers;
 
-class FormulaWindow : public ::testing::Test {
+class FormulaWindow : public viewtest::ViewInArea<TForm4> {
 protected:
-    void SetUp() override {
-        orbivis::resetState();
-        orbivis::state().FreieHoehe = 900;
-        area.resize(1600, 1000);
-        area.show();
-        form = new TForm4;
-        form->attachTo(&area);
-        form->show();
-    }
-    void setQuantumNumbers(int n, int l, int m) {
-        orbivis::state().n = int16_t(n);
-        orbivis::state().l = int16_t(l);
-        orbivis::state().m = int16_t(m);
-    }
     QLabel* image() { return testsupport::find<QLabel>(form, QStringLiteral("Image1")); }
     QPlainTextEdit* memo() { return testsupport::find<QPlainTextEdit>(form, QStringLiteral("Memo1")); }
-    QMdiArea area;
-    TForm4* form = nullptr;
 };
 
 struct FormulaCase {

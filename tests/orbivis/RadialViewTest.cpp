@@ -6,10 +6,10 @@
 #include "platform/Screen.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QResizeEvent>
 #include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
 
 #include <cmath>
 #include <vector>
@@ -19,8 +19,9 @@ namespace {
 using orbivis::RadialCurve;
 using orbivis::TForm5;
 using platform::TColor;
-
-TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
+using viewtest::pixelAt;
+using viewtest::setQuantumNumbers;
+using viewtest::setSize;
 
 // Rows of column x that hold the curve's red.
 std::vector<int> redRows(const QImage& image, int x) {
@@ -31,29 +32,7 @@ std::vector<int> redRows(const QImage& image, int x) {
     return rows;
 }
 
-void setSize(int S) {
-    orbivis::state().GroesseIndex = int16_t(S - 1);
-    orbivis::state().Zoom = 4.0 / S;
-}
-
-void setQuantumNumbers(int n, int l, int m) {
-    orbivis::state().n = int16_t(n);
-    orbivis::state().l = int16_t(l);
-    orbivis::state().m = int16_t(m);
-}
-
-// A form outside any MDI area, sized as the resize handler sees it.
-class RadialView : public ::testing::Test {
-protected:
-    void SetUp() override { orbivis::resetState(); }
-    void resizeClient(int width, int height) {
-        form.setClientSize(width, height);
-        QResizeEvent event(QSize(width, height), QSize());
-        QCoreApplication::sendEvent(&form, &event);
-    }
-    const QImage& image() const { return form.bitmap().image; }
-    TForm5 form;
-};
+class RadialView : public viewtest::DetachedView<TForm5> {};
 
 TEST_F(RadialView, RModeOfTwoSCrossesTheMiddleAxisAtTwoLengthUnits) {
     setQuantumNumbers(2, 0, 0);
@@ -288,21 +267,7 @@ TEST(RadialScan, FindsTheLargestSampledValue) {
     EXPECT_NEAR(orbivis::radialMaximum(p, RadialCurve::R, 400).evaluations, 91, 1) << "r = 0 .. 18";
 }
 
-// Placement and window states need the MDI area.
-class RadialWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        orbivis::resetState();
-        orbivis::state().FreieHoehe = 900;
-        area.resize(1600, 1000);
-        area.show();
-        form = new TForm5;
-        form->attachTo(&area);
-        form->show();
-    }
-    QMdiArea area;
-    TForm5* form = nullptr;
-};
+class RadialWindow : public viewtest::ViewInArea<TForm5> {};
 
 TEST_F(RadialWindow, StartsMinimisedInTheLowerThirdAndResizeRequestsARedraw) {
     form->FormCreate();

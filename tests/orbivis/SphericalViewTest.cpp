@@ -4,10 +4,10 @@
 #include "platform/Screen.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QResizeEvent>
 #include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
 
 #include <cmath>
 
@@ -15,34 +15,17 @@ namespace {
 
 using orbivis::TForm6;
 using platform::TColor;
+using viewtest::colorNear;
+using viewtest::pixelAt;
 
-TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
-
-// True when a pixel of `color` lies within `slack` pixels of (x, y).
-bool colorNear(const QImage& image, int x, int y, TColor color, int slack = 1) {
-    for (int dy = -slack; dy <= slack; ++dy)
-        for (int dx = -slack; dx <= slack; ++dx)
-            if (image.valid(x + dx, y + dy) && pixelAt(image, x + dx, y + dy) == color)
-                return true;
-    return false;
-}
-
-class SphericalView : public ::testing::Test {
+class SphericalView : public viewtest::DetachedView<TForm6> {
 protected:
-    void SetUp() override { orbivis::resetState(); }
-    void resizeClient(int width, int height) {
-        form.setClientSize(width, height);
-        QResizeEvent event(QSize(width, height), QSize());
-        QCoreApplication::sendEvent(&form, &event);
-    }
     void paint(int l, int m) {
         orbivis::state().n = int16_t(l + 1);
         orbivis::state().l = int16_t(l);
         orbivis::state().m = int16_t(m);
         form.FormPaint();
     }
-    const QImage& image() const { return form.bitmap().image; }
-    TForm6 form;
 };
 
 TEST_F(SphericalView, SWaveIsACircleOfThePlotRadius) {
@@ -161,20 +144,7 @@ TEST_F(SphericalView, ExtremeSizesAndStatesStayInsideThePicture) {
     }
 }
 
-class SphericalWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        orbivis::resetState();
-        orbivis::state().FreieHoehe = 900;
-        area.resize(1600, 1000);
-        area.show();
-        form = new TForm6;
-        form->attachTo(&area);
-        form->show();
-    }
-    QMdiArea area;
-    TForm6* form = nullptr;
-};
+class SphericalWindow : public viewtest::ViewInArea<TForm6> {};
 
 TEST_F(SphericalWindow, StartsMinimisedAsASquareRightOfTheRadialWindow) {
     form->FormCreate();

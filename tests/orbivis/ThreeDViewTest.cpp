@@ -10,8 +10,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <gtest/gtest.h>
+
+#include "ViewTestSupport.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,16 +25,9 @@ namespace {
 using orbivis::TForm2;
 using orbivis::WaveKernel;
 using platform::TColor;
-
-TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
-
-bool colorNear(const QImage& image, int x, int y, TColor color, int slack = 1) {
-    for (int dy = -slack; dy <= slack; ++dy)
-        for (int dx = -slack; dx <= slack; ++dx)
-            if (image.valid(x + dx, y + dy) && pixelAt(image, x + dx, y + dy) == color)
-                return true;
-    return false;
-}
+using viewtest::colorNear;
+using viewtest::pixelAt;
+using viewtest::setState;
 
 // Topmost pixel of `color` in the columns x0 .. x1 at or below row y0
 // (-1 if none).
@@ -43,15 +37,6 @@ int topmost(const QImage& image, int x0, int x1, int y0, TColor color) {
             if (pixelAt(image, x, y) == color)
                 return y;
     return -1;
-}
-
-void setState(int n, int l, int m, int S) {
-    orbivis::ProgramState& s = orbivis::state();
-    s.n = int16_t(n);
-    s.l = int16_t(l);
-    s.m = int16_t(m);
-    s.GroesseIndex = int16_t(S - 1);
-    s.Zoom = 4.0 / S;
 }
 
 // The relief drawn by the plain loops with the canvas, in black over what
@@ -115,17 +100,7 @@ void plainRelief(platform::Bitmap& bitmap, int CW, int CH) {
     }
 }
 
-class ThreeDView : public ::testing::Test {
-protected:
-    void SetUp() override { orbivis::resetState(); }
-    void resizeClient(int width, int height) {
-        form.setClientSize(width, height);
-        QResizeEvent event(QSize(width, height), QSize());
-        QCoreApplication::sendEvent(&form, &event);
-    }
-    const QImage& image() const { return form.bitmap().image; }
-    TForm2 form;
-};
+class ThreeDView : public viewtest::DetachedView<TForm2> {};
 
 TEST(ClippedLine, SetsExactlyTheWalkedPixelsInsideThePicture) {
     std::mt19937 random(12345);
@@ -469,14 +444,8 @@ TEST_F(ThreeDView, EveryValidStateUpToTwentyIsDrawn) {
 }
 
 TEST(ThreeDWindow, StartsMinimisedAtTheRightOfTheScreen) {
-    orbivis::resetState();
-    orbivis::state().FreieHoehe = 900;
     QMdiArea area;
-    area.resize(1600, 1000);
-    area.show();
-    auto* form = new TForm2;
-    form->attachTo(&area);
-    form->show();
+    auto* form = viewtest::openInArea<TForm2>(area);
     form->FormCreate();
     EXPECT_EQ(form->windowState(), platform::WindowState::Minimized);
     EXPECT_EQ(form->caption(), QStringLiteral("3-dim Representation of |Psi|^2"));
