@@ -43,23 +43,9 @@ QImage plainColoredPicture(int CW, int B) {
     WaveKernel kernel = s.kernel();
     const orbivis::ColorTable& table = orbivis::coloredScaleColors();
 
-    double maxR = 0, maxP = 0;
     const double rmax = std::min((s.l + 1) * (s.l + 1) + 1, 400);
-    kernel.Radius = s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0;
-    do {
-        const double v = kernel.RadialFkt() * kernel.RadialFkt();
-        if (v > maxR)
-            maxR = v;
-        kernel.Radius = kernel.Radius + 0.01;
-    } while (!(kernel.Radius > rmax));
-    double Winkel = 0;
-    do {
-        kernel.CosTheta = std::cos(Winkel);
-        const double v = kernel.LegendreFkt() * kernel.LegendreFkt();
-        if (v > maxP)
-            maxP = v;
-        Winkel = Winkel + 0.03;
-    } while (!(Winkel > 3.5));
+    const viewtest::PlainMaxima maxima = viewtest::plainMaxima(kernel, s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0, rmax);
+    const double maxR = maxima.maxR, maxP = maxima.maxP;
     const double N = maxR * maxP * 1.001;
 
     for (int i = W2 + 1; i >= 0; --i)
@@ -69,7 +55,7 @@ QImage plainColoredPicture(int CW, int B) {
             double v = kernel.RadialFkt() * kernel.RadialFkt();
             if (!(10 * v > maxR))
                 continue;
-            Winkel = j == B2 ? 1.5707963267948966 : std::atan(double(i - W2) / double(j - B2));
+            const double Winkel = j == B2 ? 1.5707963267948966 : std::atan(double(i - W2) / double(j - B2));
             kernel.CosTheta = std::cos(Winkel);
             v = v * (kernel.LegendreFkt() * kernel.LegendreFkt());
             const double c = std::trunc(10 * v / N);

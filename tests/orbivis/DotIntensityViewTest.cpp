@@ -37,25 +37,11 @@ QImage plainDotPicture(int CW, int CH, platform::Random& random) {
     const double P = (W2 < H2 ? W2 : H2) * s.Zoom / 4;
     WaveKernel kernel = s.kernel();
 
-    double maxR = 0, maxP = 0;
     double rmax = std::min((s.n + 2) * (s.n + 2) + 1, 400);
     if (rmax < s.size())
         rmax = s.size();
-    kernel.Radius = s.n > 1 ? (s.n - 1) * (s.n - 1) - 1 : 0;
-    do {
-        const double v = kernel.RadialFkt() * kernel.RadialFkt();
-        if (v > maxR)
-            maxR = v;
-        kernel.Radius = kernel.Radius + 0.01;
-    } while (!(kernel.Radius > rmax));
-    double Winkel = 0;
-    do {
-        kernel.CosTheta = std::cos(Winkel);
-        const double v = kernel.LegendreFkt() * kernel.LegendreFkt();
-        if (v > maxP)
-            maxP = v;
-        Winkel = Winkel + 0.03;
-    } while (!(Winkel > 3.5));
+    const viewtest::PlainMaxima maxima = viewtest::plainMaxima(kernel, s.n > 1 ? (s.n - 1) * (s.n - 1) - 1 : 0, rmax);
+    const double maxR = maxima.maxR, maxP = maxima.maxP;
     const double N = maxR * maxP * 2.001;
 
     for (int i = W2; i >= 0; --i)
@@ -63,7 +49,7 @@ QImage plainDotPicture(int CW, int CH, platform::Random& random) {
             const int d2 = (j - H2) * (j - H2) + (i - W2) * (i - W2);
             kernel.Radius = std::sqrt(double(d2)) / P;
             double v = kernel.RadialFkt() * kernel.RadialFkt();
-            Winkel = j == H2 ? 1.5707963267948966 : std::atan(double(i - W2) / double(j - H2));
+            const double Winkel = j == H2 ? 1.5707963267948966 : std::atan(double(i - W2) / double(j - H2));
             kernel.CosTheta = std::cos(Winkel);
             v = v * (kernel.LegendreFkt() * kernel.LegendreFkt());
             if (v == 0.0)

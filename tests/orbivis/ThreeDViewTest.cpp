@@ -49,25 +49,11 @@ void plainRelief(platform::Bitmap& bitmap, int CW, int CH) {
     const double P = (W2 < H2 ? W2 : H2) * s.Zoom / 4;
     WaveKernel kernel = s.kernel();
 
-    double maxR = 0, maxP = 0;
     double rmax = (s.l + 2) * (s.l + 2) + 1;
     if (s.size() > rmax)
         rmax = s.size();
-    kernel.Radius = s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0;
-    do {
-        const double v = kernel.RadialFkt() * kernel.RadialFkt();
-        if (v > maxR)
-            maxR = v;
-        kernel.Radius = kernel.Radius + 0.01;
-    } while (!(kernel.Radius > rmax));
-    double Winkel = 0;
-    do {
-        kernel.CosTheta = std::cos(Winkel);
-        const double v = kernel.LegendreFkt() * kernel.LegendreFkt();
-        if (v > maxP)
-            maxP = v;
-        Winkel = Winkel + 0.03;
-    } while (!(Winkel > 3.5));
+    const viewtest::PlainMaxima maxima = viewtest::plainMaxima(kernel, s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0, rmax);
+    const double maxR = maxima.maxR, maxP = maxima.maxP;
     const double N = maxR * maxP * 1.001;
     const double hs = (CH / N) / 3;
     const int xmax = CW >= 1400 ? 1400 : CW;
@@ -82,7 +68,7 @@ void plainRelief(platform::Bitmap& bitmap, int CW, int CH) {
         for (int i = 5; i <= xmax - 5; ++i) {
             const int d2 = (j - H2) * (j - H2) + (i - W2) * (i - W2);
             kernel.Radius = std::sqrt(double(d2)) / P;
-            Winkel = j == H2 ? 1.5707963267948966 : std::atan(double(i - W2) / double(j - H2));
+            const double Winkel = j == H2 ? 1.5707963267948966 : std::atan(double(i - W2) / double(j - H2));
             kernel.CosTheta = std::cos(Winkel);
             const double R = kernel.RadialFkt(), Y = kernel.LegendreFkt();
             const double v = (R * R) * (Y * Y);

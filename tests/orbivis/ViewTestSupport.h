@@ -16,6 +16,8 @@
 #include <QSize>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace viewtest {
 
 inline platform::TColor pixelAt(const QImage& image, int x, int y) {
@@ -48,6 +50,35 @@ inline void setSize(int S) {
 inline void setState(int n, int l, int m, int S) {
     setQuantumNumbers(n, l, m);
     setSize(S);
+}
+
+struct PlainMaxima {
+    double maxR = 0;  // largest sampled R^2
+    double maxP = 0;  // largest sampled square of the angular factor
+};
+
+// The maxima scans as the plain loops run them, for the references the
+// fast pictures are compared with: R^2 from r = start in steps of 0.01
+// until r > rmax, the angular factor's square over theta = 0, 0.03, ...
+// up to 3.5.
+inline PlainMaxima plainMaxima(orbivis::WaveKernel kernel, double start, double rmax) {
+    PlainMaxima maxima;
+    kernel.Radius = start;
+    do {
+        const double v = kernel.RadialFkt() * kernel.RadialFkt();
+        if (v > maxima.maxR)
+            maxima.maxR = v;
+        kernel.Radius = kernel.Radius + 0.01;
+    } while (!(kernel.Radius > rmax));
+    double Winkel = 0;
+    do {
+        kernel.CosTheta = std::cos(Winkel);
+        const double v = kernel.LegendreFkt() * kernel.LegendreFkt();
+        if (v > maxima.maxP)
+            maxima.maxP = v;
+        Winkel = Winkel + 0.03;
+    } while (!(Winkel > 3.5));
+    return maxima;
 }
 
 // Sizes the client area and delivers the resize at once.
