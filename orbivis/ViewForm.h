@@ -30,8 +30,8 @@ public:
 protected:
     // What sets one view apart in the shared part.
     struct Traits {
-        int windowNumber = 0;                        // its value of MaxFenster
-        uint8_t ProgramState::*redrawRequest = nullptr;  // its own redraw request
+        int windowNumber = 0;                             // its value of MaxFenster
+        uint8_t ProgramState::*redrawRequest = nullptr;   // its own redraw request
         platform::TColor emptyColor = platform::clWhite;  // colour of a blank picture
         // Opening the window from its icon counts as a resize, as it does
         // on the desktop the viewer was made for: the view asks to be
