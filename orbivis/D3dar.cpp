@@ -138,8 +138,7 @@ TForm2::TForm2(QWidget* parent)
     : ViewForm(QStringLiteral("Form2"),
                {.windowNumber = kWindowNumber,
                 .redrawRequest = &ProgramState::Neu3D,
-                .emptyColor = platform::clWhite,
-                .resizeOnShow = false},
+                .emptyColor = platform::clWhite},
                parent) {
     setCaption(QStringLiteral("3-dim Representation of |Psi|^2"));
     setHint(QStringLiteral("3-dim Representation"));

@@ -165,8 +165,7 @@ TForm3::TForm3(QWidget* parent)
     : ViewForm(QStringLiteral("Form3"),
                {.windowNumber = kWindowNumber,
                 .redrawRequest = &ProgramState::NeuFarbig,
-                .emptyColor = platform::clBlack,
-                .resizeOnShow = false},
+                .emptyColor = platform::clBlack},
                parent) {
     setCaption(QStringLiteral("Colored Representation of |Psi|^2"));
     setHint(QStringLiteral("Colored Representation"));

@@ -38,8 +38,7 @@ TForm6::TForm6(QWidget* parent)
     : ViewForm(QStringLiteral("Form6"),
                {.windowNumber = kWindowNumber,
                 .redrawRequest = &ProgramState::NeuKugel,
-                .emptyColor = platform::clWhite,
-                .resizeOnShow = true},
+                .emptyColor = platform::clWhite},
                parent) {
     setCaption(QStringLiteral("Spherical Function"));
     setHint(QStringLiteral("Spherical Function"));

@@ -211,8 +211,7 @@ TForm1::TForm1(QWidget* parent)
     : ViewForm(QStringLiteral("Form1"),
                {.windowNumber = kWindowNumber,
                 .redrawRequest = &ProgramState::NeuPunktdichte,
-                .emptyColor = platform::clBlack,
-                .resizeOnShow = true},
+                .emptyColor = platform::clBlack},
                parent) {
     setCaption(QStringLiteral("Dot Intensity Representation of |Psi|^2"));
     setHint(QStringLiteral("Dot Intensity Representation"));

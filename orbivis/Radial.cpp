@@ -72,8 +72,7 @@ TForm5::TForm5(QWidget* parent)
     : ViewForm(QStringLiteral("Form5"),
                {.windowNumber = kWindowNumber,
                 .redrawRequest = &ProgramState::NeuRadial,
-                .emptyColor = platform::clWhite,
-                .resizeOnShow = true},
+                .emptyColor = platform::clWhite},
                parent) {
     setCaption(QStringLiteral("Radial Function"));
     setHint(QStringLiteral("Radial Function"));

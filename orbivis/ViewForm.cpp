@@ -68,10 +68,11 @@ void ViewForm::mouseReleaseEvent(QMouseEvent* event) {
         FormResize();
 }
 
+// Opening a view from its icon counts as a resize, so the view asks to be
+// redrawn instead of showing a blank picture.
 void ViewForm::showEvent(QShowEvent* event) {
     platform::MdiForm::showEvent(event);
-    if (traits_.resizeOnShow)
-        FormResize();
+    FormResize();
 }
 
 }  // namespace orbivis

@@ -33,10 +33,6 @@ protected:
         int windowNumber = 0;                             // its value of MaxFenster
         uint8_t ProgramState::*redrawRequest = nullptr;   // its own redraw request
         platform::TColor emptyColor = platform::clWhite;  // colour of a blank picture
-        // Opening the window from its icon counts as a resize, as it does
-        // on the desktop the viewer was made for: the view asks to be
-        // redrawn.
-        bool resizeOnShow = false;
     };
     ViewForm(const QString& name, const Traits& traits, QWidget* parent);
 

@@ -135,3 +135,20 @@ TEST(HelpFiles, EachProgramNamesItsHelpFileByItsOldName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, OpeningAnyViewFromItsIconRequestsItsRedraw) {
+    struct Case { const char* name; uint8_t ProgramState::*request; };
+    const Case cases[] = {{"Form2", &ProgramState::Neu3D}, {"Form3", &ProgramState::NeuFarbig},
+                          {"Form5", &ProgramState::NeuRadial}, {"Form6", &ProgramState::NeuKugel}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(view(c.name)->windowState(), platform::WindowState::Minimized) << c.name;
+        state().*c.request = 0;
+        view(c.name)->setWindowState(platform::WindowState::Normal);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(state().*c.request, 1) << c.name;
+    }
+}
+
+}  // namespace
