@@ -2,12 +2,11 @@
 
 // Set-up shared by the Orbivis benchmark programs: the client sizes and
 // states they paint, the state as the viewer sets it, a resize as the
-// window receives it, labels and counters, and main().
+// window receives it, labels and counters.
 
 #include "orbivis/ProgramState.h"
 #include "platform/MdiForm.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <benchmark/benchmark.h>
@@ -16,7 +15,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace orbivisbench {
@@ -93,20 +91,6 @@ inline void allCases(benchmark::internal::Benchmark* b, int repetitions) {
         for (int64_t q = 0; q < int64_t(kStates.size()); ++q)
             b->Args({size, q});
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(repetitions)->ReportAggregatesOnly(true);
-}
-
-// Runs the registered benchmarks inside a QApplication on the offscreen
-// platform unless another one is asked for.
-inline int runBenchmarks(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 }  // namespace orbivisbench

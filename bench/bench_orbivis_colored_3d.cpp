@@ -55,5 +55,3 @@ BENCHMARK(BM_Colored)->Apply(everyCase);
 BENCHMARK(BM_ThreeD)->Apply(everyCase);
 
 }  // namespace
-
-int main(int argc, char** argv) { return orbivisbench::runBenchmarks(argc, argv); }

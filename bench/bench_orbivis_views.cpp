@@ -76,5 +76,3 @@ BENCHMARK(BM_Radialr2R2)->Apply(everyCase);
 BENCHMARK(BM_Formula)->Args({0, 0})->Args({0, 1})->Args({0, 2})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) { return orbivisbench::runBenchmarks(argc, argv); }

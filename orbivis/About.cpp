@@ -1,7 +1,7 @@
 #include "orbivis/About.h"
 
+#include "orbivis/AtomPicture.h"
 #include "platform/Appearance.h"
-#include "platform/Canvas.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,25 +17,6 @@ platform::Font arialBold(int pixels) {
     font.pixelHeight = pixels;
     font.bold = true;
     return font;
-}
-
-// A 32 x 32 atom: nucleus and two orbits.
-QPixmap atomIcon() {
-    platform::Bitmap icon(32, 32);
-    platform::Canvas& c = icon.canvas;
-    c.brush.color = platform::clSilver;
-    c.pen.style = platform::PenStyle::Clear;
-    c.rectangle(0, 0, 32, 32);
-    c.pen.style = platform::PenStyle::Solid;
-    c.brush.style = platform::BrushStyle::Clear;
-    c.pen.color = platform::clBlue;
-    c.ellipse(2, 10, 30, 22);
-    c.ellipse(10, 2, 22, 30);
-    c.pen.color = platform::clRed;
-    c.brush.style = platform::BrushStyle::Solid;
-    c.brush.color = platform::clRed;
-    c.ellipse(13, 13, 19, 19);
-    return QPixmap::fromImage(icon.image);
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect where,
@@ -62,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
-    icon->setPixmap(atomIcon());
+    icon->setPixmap(atomPicture(32, 32));
     icon->setGeometry(54, 8, 32, 32);
     addLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Orbivis"), QRect(94, 14, 180, 24),
              arialBold(19));

@@ -1,6 +1,7 @@
 #include "orbivis/Orbivishpt.h"
 
 #include "orbivis/About.h"
+#include "orbivis/AtomPicture.h"
 #include "orbivis/D3dar.h"
 #include "orbivis/Farbend.h"
 #include "orbivis/Kugel.h"
@@ -285,7 +286,7 @@ void TMainForm::buildTopPanel() {
 
     Button1 = new QPushButton(p);
     Button1->setObjectName("Button1");
-    Button1->setIcon(redrawPicture());
+    Button1->setIcon(atomPicture(64, 48));
     Button1->setIconSize(QSize(64, 48));
     platform::place(Button1, 514, 10, 95, 69);
     platform::setHint(Button1, "Alle Fenster neu zeichnen");
@@ -318,28 +319,6 @@ void TMainForm::buildTopPanel() {
     ScrollBar1->onChange = [this] { ScrollBar1Change(); };
     CheckBox1->onClick = [this] { CheckBox1Click(); };
     RadioGroup1->onClick = [this] { RadioGroup1Click(); };
-}
-
-QPixmap TMainForm::redrawPicture() const {
-    // An atom sketch: a nucleus and three orbits.
-    platform::Bitmap picture(64, 48);
-    platform::Canvas& c = picture.canvas;
-    c.brush.color = platform::clSilver;
-    c.pen.style = platform::PenStyle::Clear;
-    c.rectangle(0, 0, 64, 48);
-    c.pen.style = platform::PenStyle::Solid;
-    c.brush.style = platform::BrushStyle::Clear;
-    c.pen.color = platform::clNavy;
-    c.ellipse(4, 16, 60, 32);
-    c.pen.color = platform::clBlue;
-    c.ellipse(22, 2, 42, 46);
-    c.pen.color = platform::clTeal;
-    c.ellipse(10, 8, 54, 40);
-    c.pen.color = platform::clRed;
-    c.brush.style = platform::BrushStyle::Solid;
-    c.brush.color = platform::clRed;
-    c.ellipse(28, 20, 36, 28);
-    return QPixmap::fromImage(picture.image);
 }
 
 void TMainForm::buildStatusPanel() {
@@ -456,32 +435,25 @@ void TMainForm::buildParticleMenu() {
     connectItem(Benutzerdefiniert1, &TMainForm::Benutzerdefiniert1Click);
 }
 
+template <typename Form>
+Form* TMainForm::createView() {
+    auto* form = new Form;
+    form->attachTo(mdiArea_);
+    form->show();
+    form->FormCreate();
+    return form;
+}
+
 void TMainForm::CreateChildWindows() {
-    auto attach = [this](platform::MdiForm* form) {
-        form->attachTo(mdiArea_);
-        form->show();
-    };
-    Form2 = new TForm2;
-    attach(Form2);
-    Form2->FormCreate();
-    Form4 = new TForm4;
-    attach(Form4);
-    Form4->FormCreate();
-    Form5 = new TForm5;
-    attach(Form5);
-    Form5->FormCreate();
-    Form6 = new TForm6;
-    attach(Form6);
-    Form6->FormCreate();
-    Form1 = new TForm1;
-    attach(Form1);
-    Form1->FormCreate();
+    Form2 = createView<TForm2>();
+    Form4 = createView<TForm4>();
+    Form5 = createView<TForm5>();
+    Form6 = createView<TForm6>();
+    Form1 = createView<TForm1>();
     KernteilchenDlg = new TKernteilchenDlg(this);
     BtnBottomDlg = new TBtnBottomDlg(this);
     AboutBox = new TAboutBox(this);
-    Form3 = new TForm3;
-    attach(Form3);
-    Form3->FormCreate();
+    Form3 = createView<TForm3>();
     UpdateMenuItems();
 }
 

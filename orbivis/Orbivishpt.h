@@ -153,6 +153,9 @@ private:
     void FormCreate();
     void buildTopPanel();
     void buildStatusPanel();
+    // A view window in the MDI area, placed by its own creation handler.
+    template <typename Form>
+    Form* createView();
     void buildMenus();
     void buildParticleMenu();
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
@@ -171,7 +174,6 @@ private:
     void finishSpin(int16_t value, bool corrected, platform::Edit* field, void (TMainForm::*leaveField)());
     void validateQuantumNumbers();
     void setStatus(const QString& text, bool repaintNow);
-    QPixmap redrawPicture() const;
 
     QMdiArea* mdiArea_ = nullptr;
     QAction* windowListSeparator_ = nullptr;

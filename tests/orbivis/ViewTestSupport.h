@@ -5,6 +5,7 @@
 // own, sized as its resize handler sees it, or in a child window of an MDI
 // area for placement and window states.
 
+#include "common/PictureSupport.h"
 #include "orbivis/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/MdiForm.h"
@@ -20,9 +21,7 @@
 
 namespace viewtest {
 
-inline platform::TColor pixelAt(const QImage& image, int x, int y) {
-    return platform::fromQRgb(image.pixel(x, y));
-}
+using testsupport::pixelAt;
 
 // True when a pixel of `color` lies within `slack` pixels of (x, y).
 inline bool colorNear(const QImage& image, int x, int y, platform::TColor color, int slack = 1) {

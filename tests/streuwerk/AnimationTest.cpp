@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include "common/PictureSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,17 +28,8 @@ namespace streuwerk {
 namespace {
 
 using platform::TColor;
-
-TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
-
-int countColor(const QImage& image, TColor color, QRect area = QRect()) {
-    area = area.isNull() ? image.rect() : area.intersected(image.rect());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += pixelAt(image, x, y) == color;
-    return count;
-}
+using testsupport::countColor;
+using testsupport::pixelAt;
 
 // Pixels in which two pictures of the same size differ.
 int differences(const QImage& a, const QImage& b) {

@@ -12,23 +12,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include "common/PictureSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace streuwerk {
 namespace {
 
 using platform::TColor;
-
-TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
-
-int countColor(const QImage& image, TColor color, QRect area = QRect()) {
-    area = area.isNull() ? image.rect() : area.intersected(image.rect());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += pixelAt(image, x, y) == color;
-    return count;
-}
+using testsupport::countColor;
+using testsupport::pixelAt;
 
 QPoint midpoint(QPoint a, QPoint b) { return (a + b) / 2; }
 

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include "common/PictureSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -28,17 +30,8 @@ namespace streuwerk {
 namespace {
 
 using platform::TColor;
-
-int countColor(const QImage& image, TColor color, QRect area = QRect()) {
-    if (area.isNull())
-        area = image.rect();
-    area = area.intersected(image.rect());
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += platform::fromQRgb(image.pixel(x, y)) == color;
-    return count;
-}
+using testsupport::countColor;
+using testsupport::pixelAt;
 
 class StreuwerkWindowTest : public ::testing::Test {
 protected:
