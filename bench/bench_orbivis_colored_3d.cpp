@@ -2,8 +2,8 @@
 // states and reports kernel evaluations per second (a point counts as one
 // evaluation of each kernel function it needs, as the plain loops call them).
 #include "OrbivisBenchSupport.h"
-#include "orbivis/D3dar.h"
-#include "orbivis/Farbend.h"
+#include "orbivis/ReliefView.h"
+#include "orbivis/ColoredView.h"
 #include "orbivis/ProgramState.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ double coloredEvaluations(int CW, int B) {
 
 void BM_Colored(benchmark::State& bench) {
     const orbivisbench::Case c = orbivisbench::startCase(bench);
-    orbivis::TForm3 form;
+    orbivis::ColoredView form;
     form.Farbtabelle = orbivis::coloredScaleColors();
     orbivisbench::resizeClient(form, c.size);
     const double evaluations = coloredEvaluations(form.clientWidth(), form.BildHoehe);
@@ -40,7 +40,7 @@ void BM_Colored(benchmark::State& bench) {
 
 void BM_ThreeD(benchmark::State& bench) {
     const orbivisbench::Case c = orbivisbench::startCase(bench);
-    orbivis::TForm2 form;
+    orbivis::ReliefView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
     const int xmax = orbivis::reliefWidth(c.size.width);

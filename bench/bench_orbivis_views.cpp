@@ -2,12 +2,12 @@
 // formula window's content) at three client sizes for four states, and
 // reports kernel evaluations per second.
 #include "OrbivisBenchSupport.h"
-#include "orbivis/Kugel.h"
+#include "orbivis/SphericalView.h"
 #include "orbivis/OrbivisRandom.h"
-#include "orbivis/Pktdi.h"
+#include "orbivis/DotIntensityView.h"
 #include "orbivis/ProgramState.h"
-#include "orbivis/Psifkt.h"
-#include "orbivis/Radial.h"
+#include "orbivis/FormulaView.h"
+#include "orbivis/RadialView.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ using orbivisbench::timePaints;
 void BM_DotIntensity(benchmark::State& bench) {
     const orbivisbench::Case c = startCase(bench);
     orbivis::resetOrbivisRandom();
-    orbivis::TForm1 form;
+    orbivis::DotIntensityView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
     const double evaluations = orbivis::dotIntensityMaxima(s.kernel(), s.size()).evaluations
@@ -29,7 +29,7 @@ void BM_DotIntensity(benchmark::State& bench) {
 
 void radialView(benchmark::State& bench, orbivis::RadialCurve curve) {
     const orbivisbench::Case c = startCase(bench);
-    orbivis::TForm5 form;
+    orbivis::RadialView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
     const double evaluations = orbivis::radialMaximum(s.kernel(), curve, s.size()).evaluations
@@ -49,7 +49,7 @@ void BM_Radialr2R2(benchmark::State& bench) { radialView(bench, orbivis::RadialC
 
 void BM_Spherical(benchmark::State& bench) {
     const orbivisbench::Case c = startCase(bench);
-    orbivis::TForm6 form;
+    orbivis::SphericalView form;
     orbivisbench::resizeClient(form, c.size);
     const double evaluations = 361.0 + 360.0 * (c.q.l + 1) + 1.0;
     timePaints(bench, c, form, evaluations, [&] { form.FormPaint(); });
@@ -58,7 +58,7 @@ void BM_Spherical(benchmark::State& bench) {
 void BM_Formula(benchmark::State& bench) {
     const orbivisbench::QuantumNumbers q = orbivisbench::kStates[size_t(bench.range(1))];
     orbivisbench::setState(q);
-    orbivis::TForm4 form;
+    orbivis::FormulaView form;
     QString name = QStringLiteral("Formel") + QString::number(q.n) + QString::number(q.l)
                    + QString::number(q.m);
     for (auto _ : bench)

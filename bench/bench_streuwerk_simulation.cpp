@@ -1,5 +1,5 @@
 #include "streuwerk/CountingSimulation.h"
-#include "streuwerk/Graphdar.h"
+#include "streuwerk/AngularGraph.h"
 #include "streuwerk/ScatteringState.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ void BM_GraphRedraw(benchmark::State& bench) {
     CountingSimulation simulation(state);
     for (int batch = 0; batch < 60; ++batch)
         simulation.runBatch(uint32_t(1000 * batch + 1));
-    streuwerk::TGraph graph;
+    streuwerk::AngularGraph graph;
     graph.resize(int(bench.range(0)), int(bench.range(1)));
     for (auto _ : bench) {
         graph.Zeichne();

@@ -1,9 +1,9 @@
 #include "streuwerk/CountingSimulation.h"
 #include "streuwerk/DemoAnimation.h"
-#include "streuwerk/Polard.h"
+#include "streuwerk/PolarDiagram.h"
 #include "streuwerk/ScatteringState.h"
-#include "streuwerk/Szintill.h"
-#include "streuwerk/Trickf1.h"
+#include "streuwerk/ScintillationScreen.h"
+#include "streuwerk/AnimationWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ void fillWithGoldData(ScatteringState& state) {
 void BM_PolarRedraw(benchmark::State& bench) {
     ScatteringState& state = streuwerk::scatteringState();
     fillWithGoldData(state);
-    streuwerk::TForm1 polar;
+    streuwerk::PolarDiagram polar;
     polar.resize(int(bench.range(0)), int(bench.range(1)));
     for (auto _ : bench) {
         polar.Formresize();
@@ -42,7 +42,7 @@ BENCHMARK(BM_PolarRedraw)->Args({1000, 700})->Args({1920, 1080})->Unit(benchmark
 void BM_PolarResize(benchmark::State& bench) {
     ScatteringState& state = streuwerk::scatteringState();
     fillWithGoldData(state);
-    streuwerk::TForm1 polar;
+    streuwerk::PolarDiagram polar;
     int width = 1920;
     for (auto _ : bench) {
         width = width == 1920 ? 1919 : 1920;
@@ -56,7 +56,7 @@ BENCHMARK(BM_PolarResize)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 // The set-up while its window is resized.
 void BM_SetupResize(benchmark::State& bench) {
     streuwerk::scatteringState().resetToStartValues();
-    streuwerk::TtrickFilmwindow setup;
+    streuwerk::AnimationWindow setup;
     int width = 1920;
     for (auto _ : bench) {
         width = width == 1920 ? 1919 : 1920;
@@ -70,7 +70,7 @@ BENCHMARK(BM_SetupResize)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 // Drawing the set-up again at the same size, as the scintillation choice does.
 void BM_SetupRedraw(benchmark::State& bench) {
     streuwerk::scatteringState().resetToStartValues();
-    streuwerk::TtrickFilmwindow setup;
+    streuwerk::AnimationWindow setup;
     setup.resize(int(bench.range(0)), int(bench.range(1)));
     for (auto _ : bench) {
         setup.FormResize();
@@ -81,7 +81,7 @@ BENCHMARK(BM_SetupRedraw)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Re
 
 // The empty scintillation strip at the width of a full-HD main window.
 void BM_ScintillationRedraw(benchmark::State& bench) {
-    streuwerk::Tszintillation screen;
+    streuwerk::ScintillationScreen screen;
     screen.resize(int(bench.range(0)), int(bench.range(1)));
     for (auto _ : bench) {
         screen.FormResize();
@@ -98,9 +98,9 @@ void BM_AnimationTick(benchmark::State& bench) {
     state.RandomGenerator.setSeed(12345);
     state.ActivityLevel = 1;
     state.PenWidth = 3;
-    streuwerk::TtrickFilmwindow setup;
+    streuwerk::AnimationWindow setup;
     setup.resize(1920, 1080);
-    streuwerk::Tszintillation screen;
+    streuwerk::ScintillationScreen screen;
     screen.resize(1915, 62);
     screen.FormResize();
     for (auto _ : bench) {

@@ -60,17 +60,17 @@ private:
 };
 
 // The orbit-particle dialog.
-class TBtnBottomDlg : public ParticleDialog {
+class OrbitParticleDialog : public ParticleDialog {
     Q_OBJECT
 public:
-    explicit TBtnBottomDlg(QWidget* parent = nullptr) : ParticleDialog(Kind::Orbit, parent) {}
+    explicit OrbitParticleDialog(QWidget* parent = nullptr) : ParticleDialog(Kind::Orbit, parent) {}
 };
 
 // The nucleus dialog.
-class TKernteilchenDlg : public ParticleDialog {
+class NucleusParticleDialog : public ParticleDialog {
     Q_OBJECT
 public:
-    explicit TKernteilchenDlg(QWidget* parent = nullptr) : ParticleDialog(Kind::Nucleus, parent) {}
+    explicit NucleusParticleDialog(QWidget* parent = nullptr) : ParticleDialog(Kind::Nucleus, parent) {}
 };
 
 }  // namespace orbivis

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orbivis/wavekernel.h"
+#include "orbivis/WaveKernel.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orbivis/wavekernel.h"
+#include "orbivis/WaveKernel.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>

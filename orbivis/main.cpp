@@ -1,4 +1,4 @@
-#include "orbivis/Orbivishpt.h"
+#include "orbivis/ViewerMainWindow.h"
 
 #include <QApplication>
 

@@ -6,14 +6,14 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpinButton.h"
 #include "streuwerk/ScatteringState.h"
-#include "streuwerk/Szintill.h"
-#include "streuwerk/Trickf1.h"
+#include "streuwerk/ScintillationScreen.h"
+#include "streuwerk/AnimationWindow.h"
 
 #include <QPushButton>
 
 namespace streuwerk {
 
-TAnimationPanel::TAnimationPanel(QWidget* parent) : QFrame(parent) {
+AnimationPanel::AnimationPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Panel3"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -52,11 +52,11 @@ TAnimationPanel::TAnimationPanel(QWidget* parent) : QFrame(parent) {
     Label2->setAutoSize(true);
 }
 
-void TAnimationPanel::BitBtn6Click() {
+void AnimationPanel::BitBtn6Click() {
     ScatteringState& s = scatteringState();
     if (BitBtn6->text() == QStringLiteral("Start")) {
         BitBtn6->setText(QStringLiteral("Stop"));
-        if (TtrickFilmwindow* setup = setupWindow ? setupWindow() : nullptr) {
+        if (AnimationWindow* setup = setupWindow ? setupWindow() : nullptr) {
             setup->Image1.pen.color = platform::clRed;
             setup->Image1.pen.style = platform::PenStyle::Solid;
         }
@@ -68,7 +68,7 @@ void TAnimationPanel::BitBtn6Click() {
     }
 }
 
-void TAnimationPanel::SpinButton1DownClick() {
+void AnimationPanel::SpinButton1DownClick() {
     ScatteringState& s = scatteringState();
     // Both steps are tried in turn, so one click moves one step.
     if (Edit4->text() == QStringLiteral("average")) {
@@ -81,7 +81,7 @@ void TAnimationPanel::SpinButton1DownClick() {
     }
 }
 
-void TAnimationPanel::SpinButton1UpClick() {
+void AnimationPanel::SpinButton1UpClick() {
     ScatteringState& s = scatteringState();
     if (Edit4->text() == QStringLiteral("average")) {
         Edit4->setText(QStringLiteral("relativly high"));
@@ -93,9 +93,9 @@ void TAnimationPanel::SpinButton1UpClick() {
     }
 }
 
-void TAnimationPanel::RadioGroup1Click() {
-    TtrickFilmwindow* setup = setupWindow ? setupWindow() : nullptr;
-    Tszintillation* screen = screenWindow ? screenWindow() : nullptr;
+void AnimationPanel::RadioGroup1Click() {
+    AnimationWindow* setup = setupWindow ? setupWindow() : nullptr;
+    ScintillationScreen* screen = screenWindow ? screenWindow() : nullptr;
     if (setup)
         setup->Image1.pen.mode = platform::PenMode::Copy;
     if (screen) {
@@ -106,6 +106,6 @@ void TAnimationPanel::RadioGroup1Click() {
         setup->FormResize();
 }
 
-bool TAnimationPanel::flashesRemain() const { return RadioGroup1->itemIndex() == 1; }
+bool AnimationPanel::flashesRemain() const { return RadioGroup1->itemIndex() == 1; }
 
 }  // namespace streuwerk

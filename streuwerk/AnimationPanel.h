@@ -14,15 +14,15 @@ class SpinButton;
 
 namespace streuwerk {
 
-class Tszintillation;
-class TtrickFilmwindow;
+class ScintillationScreen;
+class AnimationWindow;
 
 // The animation tool panel: activity of the source, the scintillation
 // choice and the start button.
-class TAnimationPanel : public QFrame {
+class AnimationPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit TAnimationPanel(QWidget* parent = nullptr);
+    explicit AnimationPanel(QWidget* parent = nullptr);
 
     static constexpr int kHeight = 58;
 
@@ -37,8 +37,8 @@ public:
     bool flashesRemain() const;
 
     // The animation windows, null outside the animation mode.
-    std::function<TtrickFilmwindow*()> setupWindow;
-    std::function<Tszintillation*()> screenWindow;
+    std::function<AnimationWindow*()> setupWindow;
+    std::function<ScintillationScreen*()> screenWindow;
 
     platform::Label* Label4 = nullptr;
     platform::Edit* Edit4 = nullptr;

@@ -5,9 +5,9 @@
 
 namespace streuwerk {
 
-TCenteredDialog::TCenteredDialog(QWidget* parent) : QDialog(parent) { setModal(true); }
+CenteredDialog::CenteredDialog(QWidget* parent) : QDialog(parent) { setModal(true); }
 
-void TCenteredDialog::showEvent(QShowEvent* event) {
+void CenteredDialog::showEvent(QShowEvent* event) {
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(display->geometry().center());

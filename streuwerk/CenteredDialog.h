@@ -5,10 +5,10 @@
 namespace streuwerk {
 
 // A modal dialog that shows itself centred on the screen.
-class TCenteredDialog : public QDialog {
+class CenteredDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TCenteredDialog(QWidget* parent = nullptr);
+    explicit CenteredDialog(QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,7 +14,7 @@ constexpr platform::TColor kUnpainted = 0x00010203;
 
 }  // namespace
 
-TShape::TShape(Kind kind, const platform::Pen& pen, const platform::Brush& brush, const QString& name,
+Shape::Shape(Kind kind, const platform::Pen& pen, const platform::Brush& brush, const QString& name,
                const QString& hint, QWidget* parent)
     : QWidget(parent), kind_(kind), pen_(pen), brush_(brush) {
     setObjectName(name);
@@ -22,7 +22,7 @@ TShape::TShape(Kind kind, const platform::Pen& pen, const platform::Brush& brush
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void TShape::render() {
+void Shape::render() {
     platform::Bitmap bitmap(width(), height());
     bitmap.image.fill(platform::toQRgb(kUnpainted));
     platform::Canvas& c = bitmap.canvas;
@@ -45,12 +45,12 @@ void TShape::render() {
     }
 }
 
-void TShape::resizeEvent(QResizeEvent* event) {
+void Shape::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     render();
 }
 
-void TShape::paintEvent(QPaintEvent* event) {
+void Shape::paintEvent(QPaintEvent* event) {
     if (look_.isNull())
         return;
     QPainter painter(this);

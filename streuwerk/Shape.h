@@ -10,12 +10,12 @@ namespace streuwerk {
 // A shape control on top of a picture: a rectangle or an ellipse filling
 // the control, outlined with its pen and filled with its brush. What pen
 // and brush leave free shows the picture below.
-class TShape : public QWidget {
+class Shape : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Rectangle, Ellipse };
 
-    TShape(Kind kind, const platform::Pen& pen, const platform::Brush& brush, const QString& name,
+    Shape(Kind kind, const platform::Pen& pen, const platform::Brush& brush, const QString& name,
            const QString& hint, QWidget* parent = nullptr);
 
     Kind kind() const { return kind_; }

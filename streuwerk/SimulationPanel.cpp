@@ -12,7 +12,7 @@
 
 namespace streuwerk {
 
-TSimulationPanel::TSimulationPanel(QWidget* parent) : QFrame(parent) {
+SimulationPanel::SimulationPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Panel1"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);

@@ -16,10 +16,10 @@ namespace streuwerk {
 
 // The simulation tool panel: charge of the nucleus, start/stop, erase and
 // the unknown-charge check box. The main window handles its events.
-class TSimulationPanel : public QFrame {
+class SimulationPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit TSimulationPanel(QWidget* parent = nullptr);
+    explicit SimulationPanel(QWidget* parent = nullptr);
 
     static constexpr int kHeight = 72;
 

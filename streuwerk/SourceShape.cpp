@@ -8,7 +8,7 @@
 
 namespace streuwerk {
 
-TSourceShape::TSourceShape(QWidget* parent) : QWidget(parent) {
+SourceShape::SourceShape(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RadioProbe"));
     resize(kWidth, kHeight);
     // The hint exists but is never shown.
@@ -16,7 +16,7 @@ TSourceShape::TSourceShape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void TSourceShape::paintEvent(QPaintEvent*) {
+void SourceShape::paintEvent(QPaintEvent*) {
     // A control's own look, not a picture: the rounded outline of the shape.
     QPainter painter(this);
     const QColor red = platform::toQColor(platform::clRed);
@@ -25,17 +25,17 @@ void TSourceShape::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), 3, 3);
 }
 
-void TSourceShape::mousePressEvent(QMouseEvent* event) {
+void SourceShape::mousePressEvent(QMouseEvent* event) {
     if (onMouseDown)
         onMouseDown(event->buttons(), event->modifiers());
 }
 
-void TSourceShape::mouseMoveEvent(QMouseEvent* event) {
+void SourceShape::mouseMoveEvent(QMouseEvent* event) {
     if (onMouseMove)
         onMouseMove(int(event->position().y()));
 }
 
-void TSourceShape::mouseReleaseEvent(QMouseEvent*) {
+void SourceShape::mouseReleaseEvent(QMouseEvent*) {
     if (onMouseUp)
         onMouseUp();
 }

@@ -8,10 +8,10 @@ namespace streuwerk {
 // The red source shape of the trajectory view: a rounded rectangle whose
 // vertical centre marks the impact parameter. It reports the mouse to its
 // window, which moves it.
-class TSourceShape : public QWidget {
+class SourceShape : public QWidget {
     Q_OBJECT
 public:
-    explicit TSourceShape(QWidget* parent = nullptr);
+    explicit SourceShape(QWidget* parent = nullptr);
 
     static constexpr int kWidth = 25;
     static constexpr int kHeight = 9;

@@ -1,4 +1,4 @@
-#include "streuwerk/Streuwerkhpt2.h"
+#include "streuwerk/ScatteringMainWindow.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "orbivis/Farbend.h"
-#include "orbivis/Pktdi.h"
+#include "orbivis/ColoredView.h"
+#include "orbivis/DotIntensityView.h"
 #include "orbivis/ProgramState.h"
 #include "common/TestSupport.h"
 #include "platform/Colors.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using orbivis::TForm3;
+using orbivis::ColoredView;
 using orbivis::WaveKernel;
 using platform::TColor;
 using viewtest::pixelAt;
@@ -70,7 +70,7 @@ QImage plainColoredPicture(int CW, int B) {
     return bitmap.image;
 }
 
-class ColoredView : public viewtest::DetachedView<TForm3> {
+class ColoredViewTest : public viewtest::DetachedView<ColoredView> {
 protected:
     void SetUp() override {
         DetachedView::SetUp();
@@ -166,7 +166,7 @@ struct PictureCase {
     int width, height;
 };
 
-class ColoredPicture : public ColoredView, public ::testing::WithParamInterface<PictureCase> {};
+class ColoredPicture : public ColoredViewTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(ColoredPicture, InsideTheFrameIsThePlainLoopsPicture) {
     const PictureCase c = GetParam();
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(States, ColoredPicture,
                          ::testing::Values(PictureCase{1, 0, 0, 3, 300, 327}, PictureCase{2, 1, 1, 10, 401, 250},
                                            PictureCase{4, 3, -2, 42, 200, 360}));
 
-TEST_F(ColoredView, OneSFallsOffFromMaroonThroughTheScaleToBlack) {
+TEST_F(ColoredViewTest, OneSFallsOffFromMaroonThroughTheScaleToBlack) {
     setState(1, 0, 0, 3);
     resizeClient(300, 327);  // picture 300 by 300, centre (150, 150), 50 px per a0
     form.FormPaint();
@@ -217,7 +217,7 @@ TEST_F(ColoredView, OneSFallsOffFromMaroonThroughTheScaleToBlack) {
     EXPECT_EQ(pixelAt(image(), 150, 150 - 57), platform::clNavy);
 }
 
-TEST_F(ColoredView, TwoPZeroHasLobesOnTheZAxisOnly) {
+TEST_F(ColoredViewTest, TwoPZeroHasLobesOnTheZAxisOnly) {
     setState(2, 1, 0, 10);
     resizeClient(400, 427);  // centre (200, 200), 20 px per a0
     form.FormPaint();
@@ -229,7 +229,7 @@ TEST_F(ColoredView, TwoPZeroHasLobesOnTheZAxisOnly) {
     EXPECT_EQ(pixelAt(image(), 240, 200 - 3), platform::clBlack) << "near the horizontal axis";
 }
 
-TEST_F(ColoredView, FrameTicksAndUnitLabelsOnThePicture) {
+TEST_F(ColoredViewTest, FrameTicksAndUnitLabelsOnThePicture) {
     setState(1, 0, 0, 7);
     resizeClient(400, 327);
     form.FormPaint();
@@ -262,7 +262,7 @@ TEST_F(ColoredView, FrameTicksAndUnitLabelsOnThePicture) {
     EXPECT_FALSE(redIn(300, 30, 360, 100)) << "far from the nucleus";
 }
 
-TEST_F(ColoredView, ResizeBlanksRequestsARedrawAndFollowsTheMaximisedView) {
+TEST_F(ColoredViewTest, ResizeBlanksRequestsARedrawAndFollowsTheMaximisedView) {
     setState(1, 0, 0, 3);
     resizeClient(200, 227);
     form.FormPaint();
@@ -285,7 +285,7 @@ TEST_F(ColoredView, ResizeBlanksRequestsARedrawAndFollowsTheMaximisedView) {
     EXPECT_EQ(s.MaxFenster, 2) << "another view's maximisation stays";
 }
 
-TEST_F(ColoredView, ClickOnThePictureResizesClickOnTheScaleDoesNot) {
+TEST_F(ColoredViewTest, ClickOnThePictureResizesClickOnTheScaleDoesNot) {
     resizeClient(200, 227);
     form.FormPaint();
     orbivis::state().NeuFarbig = 0;
@@ -301,7 +301,7 @@ TEST_F(ColoredView, ClickOnThePictureResizesClickOnTheScaleDoesNot) {
     EXPECT_EQ(pixelAt(image(), 100, 100), platform::clBlack) << "blanked";
 }
 
-TEST_F(ColoredView, AnotherMaximisedViewStopsTheDrawing) {
+TEST_F(ColoredViewTest, AnotherMaximisedViewStopsTheDrawing) {
     resizeClient(100, 127);
     orbivis::state().MaxFenster = 2;
     form.FormPaint();
@@ -311,7 +311,7 @@ TEST_F(ColoredView, AnotherMaximisedViewStopsTheDrawing) {
     EXPECT_EQ(pixelAt(image(), 22, 50), platform::clYellow);
 }
 
-TEST_F(ColoredView, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
+TEST_F(ColoredViewTest, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
     const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {1, 27}, {2, 28}, {5, 29}, {30, 10},
                                          {3, 400}, {4000, 2500}};
     for (auto [width, height] : sizes) {
@@ -333,7 +333,7 @@ TEST_F(ColoredView, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
     }
 }
 
-TEST_F(ColoredView, EveryValidStateUpToTwentyDrawsItsFrame) {
+TEST_F(ColoredViewTest, EveryValidStateUpToTwentyDrawsItsFrame) {
     resizeClient(41, 63);  // picture 41 x 36
     for (int n = 1; n <= 20; ++n)
         for (int l = 0; l < n; ++l)
@@ -346,7 +346,7 @@ TEST_F(ColoredView, EveryValidStateUpToTwentyDrawsItsFrame) {
 
 TEST(ColoredWindow, StartsMinimisedWithItsScaleAndRequestsItsPicture) {
     QMdiArea area;
-    auto* form = viewtest::openInArea<TForm3>(area);
+    auto* form = viewtest::openInArea<ColoredView>(area);
     form->FormCreate();
     const int w = platform::screenWidth();
     EXPECT_EQ(form->windowState(), platform::WindowState::Minimized);
@@ -402,7 +402,7 @@ TEST(ColoredWindow, StartsMinimisedWithItsScaleAndRequestsItsPicture) {
 
 TEST(ColoredWindow, MaximisedItIsTheOnlyViewThatDraws) {
     QMdiArea area;
-    auto* form = viewtest::openInArea<TForm3>(area, 600, QSize(1000, 700));
+    auto* form = viewtest::openInArea<ColoredView>(area, 600, QSize(1000, 700));
     form->FormCreate();
     form->setWindowState(platform::WindowState::Maximized);
     EXPECT_EQ(orbivis::state().MaxFenster, 3);

@@ -1,5 +1,5 @@
 #include "orbivis/OrbivisRandom.h"
-#include "orbivis/Pktdi.h"
+#include "orbivis/DotIntensityView.h"
 #include "orbivis/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using orbivis::TForm1;
+using orbivis::DotIntensityView;
 using orbivis::WaveKernel;
 using platform::TColor;
 using viewtest::pixelAt;
@@ -63,7 +63,7 @@ QImage plainDotPicture(int CW, int CH, platform::Random& random) {
     return bitmap.image;
 }
 
-class DotIntensityView : public viewtest::DetachedView<TForm1> {
+class DotIntensityViewTest : public viewtest::DetachedView<DotIntensityView> {
 protected:
     void SetUp() override {
         DetachedView::SetUp();
@@ -167,7 +167,7 @@ struct PictureCase {
     int width, height;
 };
 
-class DotPicture : public DotIntensityView, public ::testing::WithParamInterface<PictureCase> {};
+class DotPicture : public DotIntensityViewTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(DotPicture, InsideTheFrameIsThePlainLoopsPicture) {
     const PictureCase c = GetParam();
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(States, DotPicture,
                                            PictureCase{4, 2, -1, 42, 180, 330},
                                            PictureCase{20, 19, 19, 400, 260, 260}));
 
-TEST_F(DotIntensityView, FirstPictureAfterAStartIsAlwaysTheSame) {
+TEST_F(DotIntensityViewTest, FirstPictureAfterAStartIsAlwaysTheSame) {
     setState(2, 1, 0, 10);
     resizeClient(200, 200);
     form.FormPaint();
@@ -206,7 +206,7 @@ TEST_F(DotIntensityView, FirstPictureAfterAStartIsAlwaysTheSame) {
     EXPECT_EQ(form.picture, image());
 }
 
-TEST_F(DotIntensityView, NucleusOfThreeSIsSaturated) {
+TEST_F(DotIntensityViewTest, NucleusOfThreeSIsSaturated) {
     setState(3, 0, 0, 27);
     resizeClient(300, 300);
     form.FormPaint();
@@ -248,7 +248,7 @@ TEST(DotIntensityTicks, FollowTheSizeBands) {
     }
 }
 
-TEST_F(DotIntensityView, FrameTicksCountFromTheCentre) {
+TEST_F(DotIntensityViewTest, FrameTicksCountFromTheCentre) {
     for (int S : {3, 7, 400}) {
         setState(1, 0, 0, S);
         resizeClient(400, 300);
@@ -271,7 +271,7 @@ TEST_F(DotIntensityView, FrameTicksCountFromTheCentre) {
     }
 }
 
-TEST_F(DotIntensityView, AnotherMaximisedViewStopsTheDrawing) {
+TEST_F(DotIntensityViewTest, AnotherMaximisedViewStopsTheDrawing) {
     resizeClient(100, 100);
     orbivis::state().MaxFenster = 6;
     form.FormPaint();
@@ -279,7 +279,7 @@ TEST_F(DotIntensityView, AnotherMaximisedViewStopsTheDrawing) {
     EXPECT_EQ(orbivis::orbivisRandom().seed(), 0u) << "no numbers drawn";
 }
 
-TEST_F(DotIntensityView, ResizeBlanksAndRequestsARedraw) {
+TEST_F(DotIntensityViewTest, ResizeBlanksAndRequestsARedraw) {
     resizeClient(120, 100);
     form.FormPaint();
     orbivis::state().NeuPunktdichte = 0;
@@ -291,7 +291,7 @@ TEST_F(DotIntensityView, ResizeBlanksAndRequestsARedraw) {
             ASSERT_EQ(pixelAt(image(), x, y), platform::clBlack);
 }
 
-TEST_F(DotIntensityView, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
+TEST_F(DotIntensityViewTest, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
     const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 1}, {1, 5}, {4000, 2500}};
     for (auto [width, height] : sizes) {
         setState(20, 19, -19, 400);
@@ -309,7 +309,7 @@ TEST_F(DotIntensityView, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
 
 TEST(DotIntensityWindow, StartsNormalAsASquareInTheUpperLeft) {
     QMdiArea area;
-    auto* form = viewtest::openInArea<TForm1>(area);
+    auto* form = viewtest::openInArea<DotIntensityView>(area);
     form->FormCreate();
     EXPECT_EQ(form->windowState(), platform::WindowState::Normal);
     EXPECT_EQ(form->frame()->geometry(), QRect(0, 0, 850, 850));

@@ -1,5 +1,5 @@
-#include "orbivis/About.h"
-#include "orbivis/Orbivishpt.h"
+#include "orbivis/AboutBox.h"
+#include "orbivis/ViewerMainWindow.h"
 #include "orbivis/ProgramState.h"
 #include "orbivis/WindowLayout.h"
 #include "common/TestSupport.h"
@@ -48,7 +48,7 @@ protected:
     platform::MdiForm* view(const char* name) { return find<platform::MdiForm>(form, name); }
 
     testsupport::RecordingNotifier notifier;
-    TMainForm* form = nullptr;
+    ViewerMainWindow* form = nullptr;
 };
 
 TEST_F(MainMenuTest, AllVisibleArrangesTheViewsAndRequestsThreeRedraws) {

@@ -1,4 +1,4 @@
-#include "orbivis/Orbivishpt.h"
+#include "orbivis/ViewerMainWindow.h"
 #include "orbivis/ParticleDialog.h"
 #include "orbivis/ProgramState.h"
 #include "common/TestSupport.h"
@@ -34,8 +34,8 @@ TEST(ParticleDialog, MassesFollowTheUnit) {
 }
 
 TEST(ParticleDialog, StartsWithPendingValuesThatDoNotFollowItsText) {
-    TKernteilchenDlg nucleus;
-    TBtnBottomDlg orbit;
+    NucleusParticleDialog nucleus;
+    OrbitParticleDialog orbit;
     EXPECT_EQ(nucleus.pendingCharge(), 1.0);
     EXPECT_EQ(nucleus.pendingMass(), Constants::Protonmasse);
     EXPECT_EQ(nucleus.Edit1->text(), "938.28");
@@ -60,8 +60,8 @@ TEST(ParticleDialog, LeavingTheMassFieldValidatesIt) {
         {"-4", "1.00", 1.0, "1.00", 1.0},
         {"2000", "2000.00", 2000.0, "2000.00", 2000.0}};
     for (const Case& c : cases) {
-        TKernteilchenDlg nucleus;
-        TBtnBottomDlg orbit;
+        NucleusParticleDialog nucleus;
+        OrbitParticleDialog orbit;
         enterMass(nucleus, c.typed);
         enterMass(orbit, c.typed);
         EXPECT_EQ(nucleus.Edit1->text(), c.nucleusShows) << c.typed;
@@ -72,12 +72,12 @@ TEST(ParticleDialog, LeavingTheMassFieldValidatesIt) {
 }
 
 TEST(ParticleDialog, AUnitChangeKeepsTheNumberAndScalesTheMass) {
-    TKernteilchenDlg nucleus;
+    NucleusParticleDialog nucleus;
     nucleus.RadioGroup1->button(2)->click();
     EXPECT_EQ(nucleus.Edit1->text(), "938.28");
     EXPECT_NEAR(nucleus.pendingMass(), 1000 * particleMass(938.28, 1), 1e-35);
 
-    TBtnBottomDlg orbit;
+    OrbitParticleDialog orbit;
     orbit.Edit1->setText("0");  // left there unvalidated
     orbit.RadioGroup1->button(1)->click();
     EXPECT_GT(orbit.pendingMass(), 0.0);
@@ -85,14 +85,14 @@ TEST(ParticleDialog, AUnitChangeKeepsTheNumberAndScalesTheMass) {
 }
 
 TEST(ParticleDialog, TheScrollBarWritesTheMassField) {
-    TBtnBottomDlg orbit;
+    OrbitParticleDialog orbit;
     orbit.ScrollBar1->setPosition(105);
     EXPECT_EQ(orbit.Edit1->text(), "105");
     EXPECT_NEAR(orbit.pendingMass(), particleMass(105, 0), 1e-40);
 }
 
 TEST(ParticleDialog, ChargesNeverReachZero) {
-    TBtnBottomDlg orbit;
+    OrbitParticleDialog orbit;
     orbit.SpinButton1UpClick();
     EXPECT_EQ(orbit.pendingCharge(), -1.0);
     orbit.SpinButton1DownClick();
@@ -101,7 +101,7 @@ TEST(ParticleDialog, ChargesNeverReachZero) {
     orbit.SpinButton1UpClick();
     EXPECT_EQ(orbit.pendingCharge(), -1.0);
 
-    TKernteilchenDlg nucleus;
+    NucleusParticleDialog nucleus;
     nucleus.SpinButton1DownClick();
     EXPECT_EQ(nucleus.pendingCharge(), 1.0);
     nucleus.SpinButton1UpClick();
@@ -127,7 +127,7 @@ protected:
     }
 
     testsupport::RecordingNotifier notifier;
-    TMainForm* form = nullptr;
+    ViewerMainWindow* form = nullptr;
 };
 
 TEST_F(ParticleMenuTest, OkAppliesThePendingValuesAndRecomputes) {

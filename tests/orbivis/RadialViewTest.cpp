@@ -1,5 +1,5 @@
 #include "orbivis/ProgramState.h"
-#include "orbivis/Radial.h"
+#include "orbivis/RadialView.h"
 #include "platform/Colors.h"
 #include "platform/Hints.h"
 #include "platform/Numbers.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using orbivis::RadialCurve;
-using orbivis::TForm5;
+using orbivis::RadialView;
 using platform::TColor;
 using viewtest::pixelAt;
 using viewtest::setQuantumNumbers;
@@ -32,9 +32,9 @@ std::vector<int> redRows(const QImage& image, int x) {
     return rows;
 }
 
-class RadialView : public viewtest::DetachedView<TForm5> {};
+class RadialViewTest : public viewtest::DetachedView<RadialView> {};
 
-TEST_F(RadialView, RModeOfTwoSCrossesTheMiddleAxisAtTwoLengthUnits) {
+TEST_F(RadialViewTest, RModeOfTwoSCrossesTheMiddleAxisAtTwoLengthUnits) {
     setQuantumNumbers(2, 0, 0);
     setSize(6);
     resizeClient(415, 300);
@@ -61,7 +61,7 @@ TEST_F(RadialView, RModeOfTwoSCrossesTheMiddleAxisAtTwoLengthUnits) {
     EXPECT_EQ(pixelAt(image(), 15, B + 40), platform::clWhite) << "no value axis below the middle";
 }
 
-TEST_F(RadialView, SquaredModesSitOnTheBottomAxisAndPeakAtTheTopOfTheRange) {
+TEST_F(RadialViewTest, SquaredModesSitOnTheBottomAxisAndPeakAtTheTopOfTheRange) {
     setQuantumNumbers(1, 0, 0);
     setSize(3);
     resizeClient(315, 200);
@@ -89,7 +89,7 @@ struct BarCase {
     const char* hint;
 };
 
-class ExpectationBar : public RadialView, public ::testing::WithParamInterface<BarCase> {};
+class ExpectationBar : public RadialViewTest, public ::testing::WithParamInterface<BarCase> {};
 
 TEST_P(ExpectationBar, StandsAtTheRoundedExpectationValueWithItsHint) {
     const BarCase c = GetParam();
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{3, 2, 20, 400, 224, "radialer Erwartungswert :10.5 [a0]"},
         BarCase{20, 0, 400, 800, 1214, "radialer Erwartungswert :600.0 [a0]"}));
 
-TEST_F(RadialView, ExpectationHintNamesTheCurrentUnit) {
+TEST_F(RadialViewTest, ExpectationHintNamesTheCurrentUnit) {
     setQuantumNumbers(1, 0, 0);
     orbivis::state().Einheit = QStringLiteral("r0");
     resizeClient(300, 120);
@@ -144,7 +144,7 @@ struct TickCase {
     std::vector<int> labels;
 };
 
-class RadialTickMarks : public RadialView, public ::testing::WithParamInterface<TickCase> {};
+class RadialTickMarks : public RadialViewTest, public ::testing::WithParamInterface<TickCase> {};
 
 TEST_P(RadialTickMarks, StandAtTheirDistanceBelowTheAxis) {
     const TickCase c = GetParam();
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RadialTickMarks,
                          ::testing::Values(TickCase{3, {0, 1, 2, 3}}, TickCase{7, {0, 2, 4, 6, 8}},
                                            TickCase{400, {0, 100, 200, 300, 400}}));
 
-TEST_F(RadialView, PaintRoutinesSetTheirCaptionsAndOnlyTheSquaredModeTheHint) {
+TEST_F(RadialViewTest, PaintRoutinesSetTheirCaptionsAndOnlyTheSquaredModeTheHint) {
     resizeClient(200, 100);
     form.setHint(QStringLiteral("before"));
     form.FormPaint3();
@@ -188,7 +188,7 @@ TEST_F(RadialView, PaintRoutinesSetTheirCaptionsAndOnlyTheSquaredModeTheHint) {
     EXPECT_EQ(form.hint(), QStringLiteral("R(n,l)^2 : Radial Function^2"));
 }
 
-TEST_F(RadialView, AnotherMaximisedViewStopsTheDrawingButNotTheCaption) {
+TEST_F(RadialViewTest, AnotherMaximisedViewStopsTheDrawingButNotTheCaption) {
     resizeClient(200, 100);
     orbivis::state().MaxFenster = 1;
     form.FormPaint2();
@@ -202,7 +202,7 @@ TEST_F(RadialView, AnotherMaximisedViewStopsTheDrawingButNotTheCaption) {
     EXPECT_EQ(pixelAt(image(), 100, 100 - 18), platform::clBlack);
 }
 
-TEST_F(RadialView, LeerBlanksThePicture) {
+TEST_F(RadialViewTest, LeerBlanksThePicture) {
     resizeClient(200, 100);
     form.FormPaint();
     ASSERT_EQ(pixelAt(image(), 100, 82), platform::clBlack);
@@ -213,7 +213,7 @@ TEST_F(RadialView, LeerBlanksThePicture) {
     EXPECT_EQ(pixelAt(form.picture, 100, 82), platform::clWhite);
 }
 
-TEST_F(RadialView, NarrowWindowDrawsItsAxesWithoutACurve) {
+TEST_F(RadialViewTest, NarrowWindowDrawsItsAxesWithoutACurve) {
     for (int width : {0, 1, 5, 14}) {
         resizeClient(width, 120);
         form.FormPaint3();
@@ -227,7 +227,7 @@ TEST_F(RadialView, NarrowWindowDrawsItsAxesWithoutACurve) {
     }
 }
 
-TEST_F(RadialView, ExtremeSizesAndStatesDrawInsideThePicture) {
+TEST_F(RadialViewTest, ExtremeSizesAndStatesDrawInsideThePicture) {
     const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {15, 15}, {16, 3}, {4000, 2500}};
     const int states[][2] = {{1, 0}, {20, 0}, {20, 19}, {7, 3}};
     for (auto [width, height] : sizes)
@@ -243,7 +243,7 @@ TEST_F(RadialView, ExtremeSizesAndStatesDrawInsideThePicture) {
             }
 }
 
-TEST_F(RadialView, EverySizeOfTheCoordinateSystemDraws) {
+TEST_F(RadialViewTest, EverySizeOfTheCoordinateSystemDraws) {
     setQuantumNumbers(20, 19, 0);
     resizeClient(120, 60);
     for (int S = 1; S <= 400; ++S) {
@@ -267,7 +267,7 @@ TEST(RadialScan, FindsTheLargestSampledValue) {
     EXPECT_NEAR(orbivis::radialMaximum(p, RadialCurve::R, 400).evaluations, 91, 1) << "r = 0 .. 18";
 }
 
-class RadialWindow : public viewtest::ViewInArea<TForm5> {};
+class RadialWindow : public viewtest::ViewInArea<RadialView> {};
 
 TEST_F(RadialWindow, StartsMinimisedInTheLowerThirdAndResizeRequestsARedraw) {
     form->FormCreate();

@@ -1,4 +1,4 @@
-#include "orbivis/Kugel.h"
+#include "orbivis/SphericalView.h"
 #include "orbivis/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/Screen.h"
@@ -13,12 +13,12 @@
 
 namespace {
 
-using orbivis::TForm6;
+using orbivis::SphericalView;
 using platform::TColor;
 using viewtest::colorNear;
 using viewtest::pixelAt;
 
-class SphericalView : public viewtest::DetachedView<TForm6> {
+class SphericalViewTest : public viewtest::DetachedView<SphericalView> {
 protected:
     void paint(int l, int m) {
         orbivis::state().n = int16_t(l + 1);
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(SphericalView, SWaveIsACircleOfThePlotRadius) {
+TEST_F(SphericalViewTest, SWaveIsACircleOfThePlotRadius) {
     resizeClient(200, 200);
     paint(0, 0);
     ASSERT_EQ(form.plotRadius(), 98);
@@ -52,7 +52,7 @@ TEST_F(SphericalView, SWaveIsACircleOfThePlotRadius) {
             }
 }
 
-TEST_F(SphericalView, PLobesPointAlongTheirAxis) {
+TEST_F(SphericalViewTest, PLobesPointAlongTheirAxis) {
     resizeClient(200, 200);
     paint(1, 0);
     EXPECT_EQ(pixelAt(image(), 100, 2), platform::clBlack) << "lobe up the z axis";
@@ -64,7 +64,7 @@ TEST_F(SphericalView, PLobesPointAlongTheirAxis) {
     EXPECT_FALSE(colorNear(image(), 100, 40, platform::clBlack, 5)) << "no lobe up";
 }
 
-TEST_F(SphericalView, PlotRadiusComesFromTheShorterSide) {
+TEST_F(SphericalViewTest, PlotRadiusComesFromTheShorterSide) {
     resizeClient(100, 300);
     paint(0, 0);
     EXPECT_EQ(form.plotRadius(), 48);
@@ -75,7 +75,7 @@ TEST_F(SphericalView, PlotRadiusComesFromTheShorterSide) {
     EXPECT_EQ(pixelAt(image(), 150, 2), platform::clBlack);
 }
 
-TEST_F(SphericalView, AngleSketchAxesAndTheta) {
+TEST_F(SphericalViewTest, AngleSketchAxesAndTheta) {
     resizeClient(200, 200);
     paint(0, 0);
     // The line toward (154, 16), one radian above the horizontal axis.
@@ -99,7 +99,7 @@ TEST_F(SphericalView, AngleSketchAxesAndTheta) {
     EXPECT_TRUE(blueLetter);
 }
 
-TEST_F(SphericalView, CaptionAndHintFollowLAndM) {
+TEST_F(SphericalViewTest, CaptionAndHintFollowLAndM) {
     struct Case {
         int l, m;
         const char* caption;
@@ -115,7 +115,7 @@ TEST_F(SphericalView, CaptionAndHintFollowLAndM) {
     }
 }
 
-TEST_F(SphericalView, AnotherMaximisedViewStopsTheDrawing) {
+TEST_F(SphericalViewTest, AnotherMaximisedViewStopsTheDrawing) {
     resizeClient(100, 100);
     orbivis::state().MaxFenster = 5;
     paint(1, 1);
@@ -132,7 +132,7 @@ TEST(SphericalMaximum, IsTheLargestSampledSquare) {
     EXPECT_GT(orbivis::sphericalMaximum({20, 19, 7, 0.0, 0.0}), 0.0);
 }
 
-TEST_F(SphericalView, ExtremeSizesAndStatesStayInsideThePicture) {
+TEST_F(SphericalViewTest, ExtremeSizesAndStatesStayInsideThePicture) {
     const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {3, 2}, {2, 3}, {4000, 2500}};
     for (auto [width, height] : sizes) {
         resizeClient(width, height);
@@ -144,7 +144,7 @@ TEST_F(SphericalView, ExtremeSizesAndStatesStayInsideThePicture) {
     }
 }
 
-class SphericalWindow : public viewtest::ViewInArea<TForm6> {};
+class SphericalWindow : public viewtest::ViewInArea<SphericalView> {};
 
 TEST_F(SphericalWindow, StartsMinimisedAsASquareRightOfTheRadialWindow) {
     form->FormCreate();

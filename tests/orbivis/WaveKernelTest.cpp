@@ -1,4 +1,4 @@
-#include "orbivis/wavekernel.h"
+#include "orbivis/WaveKernel.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "streuwerk/ScatteringState.h"
 #include "streuwerk/SetupLayout.h"
 #include "streuwerk/Shape.h"
-#include "streuwerk/Streuwerkhpt2.h"
-#include "streuwerk/Szintill.h"
-#include "streuwerk/Trickf1.h"
+#include "streuwerk/ScatteringMainWindow.h"
+#include "streuwerk/ScintillationScreen.h"
+#include "streuwerk/AnimationWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,9 +294,9 @@ protected:
     int redOnSetup() const { return countColor(setup->picture, platform::clRed) - redOfLabels; }
     int limeOnScreen() const { return countColor(screen->picture, platform::clLime); }
 
-    TStreuwerk* main = nullptr;
-    TtrickFilmwindow* setup = nullptr;
-    Tszintillation* screen = nullptr;
+    ScatteringMainWindow* main = nullptr;
+    AnimationWindow* setup = nullptr;
+    ScintillationScreen* screen = nullptr;
     int redOfLabels = 0;
 };
 
@@ -331,7 +331,7 @@ TEST_F(AnimationWindowTest, SetUpShowsRingOpeningTicksLabelsAndPlacedShapes) {
         {"Shape1", {cx - r, cy - r / 2 - 10, 2 * r, r + 20}, "Szintialltionsschirm"},
     };
     for (const auto& shape : shapes) {
-        auto* control = testsupport::find<TShape>(setup, QString::fromLatin1(shape.name));
+        auto* control = testsupport::find<Shape>(setup, QString::fromLatin1(shape.name));
         EXPECT_EQ(control->geometry(), shape.place) << shape.name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(shape.hint)) << shape.name;
     }

@@ -4,13 +4,13 @@
 #include "platform/Label.h"
 #include "platform/ScrollBar.h"
 #include "streuwerk/DataFile.h"
-#include "streuwerk/Daten.h"
-#include "streuwerk/Ergebnis.h"
-#include "streuwerk/Loesng.h"
+#include "streuwerk/MemoryConfirmDialog.h"
+#include "streuwerk/ComparisonResultDialog.h"
+#include "streuwerk/SolutionDialog.h"
 #include "streuwerk/MemoryComparison.h"
 #include "streuwerk/ScatteringState.h"
 #include "streuwerk/SimulationPanel.h"
-#include "streuwerk/Streuwerkhpt2.h"
+#include "streuwerk/ScatteringMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,7 +118,7 @@ protected:
         ResultTexts texts;
         answerDialog(
             [&](QDialog* dialog) {
-                auto* result = static_cast<Tergebnisdialog*>(dialog);
+                auto* result = static_cast<ComparisonResultDialog*>(dialog);
                 texts = {result->windowTitle(), result->Label2->caption(), result->Label4->caption(),
                          result->Label15->caption(), result->guessSectionVisible()};
             },
@@ -135,7 +135,7 @@ protected:
         SolutionTexts texts;
         answerDialog(
             [&](QDialog* dialog) {
-                auto* result = static_cast<Tergebnisdialog*>(dialog);
+                auto* result = static_cast<ComparisonResultDialog*>(dialog);
                 result->ScrollBar1->setPosition(estimate);
                 EXPECT_EQ(result->Edit1->text(), QStringLiteral("Kernladungszahl:%1").arg(estimate));
                 answerDialog(
@@ -154,7 +154,7 @@ protected:
     }
 
     testsupport::RecordingNotifier notifier;
-    TStreuwerk* main = nullptr;
+    ScatteringMainWindow* main = nullptr;
 };
 
 TEST_F(DataMenuTest, AFirstTransferAsksNothingALaterOneAsksAndCancelKeepsTheMemory) {
@@ -369,7 +369,7 @@ class DataFileMenuTest : public DataMenuTest {
 protected:
     void SetUp() override {
         DataMenuTest::SetUp();
-        main->chooseDataFile = [this](TStreuwerk::FileDialogKind kind) {
+        main->chooseDataFile = [this](ScatteringMainWindow::FileDialogKind kind) {
             asked.push_back(kind);
             return fileName;
         };
@@ -391,7 +391,7 @@ protected:
 
     QTemporaryDir dir;
     QString fileName;
-    std::vector<TStreuwerk::FileDialogKind> asked;
+    std::vector<ScatteringMainWindow::FileDialogKind> asked;
 };
 
 TEST_F(DataFileMenuTest, SavingAndLoadingRestoreTheCountingResultWithItsHiddenCharge) {
@@ -405,7 +405,7 @@ TEST_F(DataFileMenuTest, SavingAndLoadingRestoreTheCountingResultWithItsHiddenCh
     withoutDialog([&] { main->Speichern1->trigger(); });
     EXPECT_TRUE(state().SimStopped);  // saving stops the running simulation
     EXPECT_EQ(notifier.informations.last(), QStringLiteral("Daten erfolgreich gespeichert!"));
-    ASSERT_EQ(asked, std::vector{TStreuwerk::FileDialogKind::Save});
+    ASSERT_EQ(asked, std::vector{ScatteringMainWindow::FileDialogKind::Save});
     const DataFileResult written = readDataFile(fileName);
     ASSERT_EQ(written.status, DataFileStatus::Read);
     EXPECT_EQ(written.data.charge, hiddenCharge);

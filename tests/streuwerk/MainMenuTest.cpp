@@ -2,14 +2,14 @@
 #include "platform/HelpViewer.h"
 #include "platform/MdiForm.h"
 #include "platform/PrintToFit.h"
-#include "streuwerk/About.h"
-#include "streuwerk/Berech.h"
-#include "streuwerk/Graphdar.h"
-#include "streuwerk/Polard.h"
+#include "streuwerk/AboutBox.h"
+#include "streuwerk/TrajectoryWindow.h"
+#include "streuwerk/AngularGraph.h"
+#include "streuwerk/PolarDiagram.h"
 #include "streuwerk/ScatteringState.h"
-#include "streuwerk/Streuwerkhpt2.h"
-#include "streuwerk/Szintill.h"
-#include "streuwerk/Trickf1.h"
+#include "streuwerk/ScatteringMainWindow.h"
+#include "streuwerk/ScintillationScreen.h"
+#include "streuwerk/AnimationWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ protected:
     }
 
     testsupport::RecordingNotifier notifier;
-    QPointer<TStreuwerk> main;
+    QPointer<ScatteringMainWindow> main;
 };
 
 TEST_F(MainMenuTest, InitialPositionsPlaceTheWindowsOfTheAnimationAndSimulationModes) {
@@ -112,7 +112,7 @@ TEST_F(MainMenuTest, TheShortGuideItemOnlyTogglesItsCheckMark) {
 }
 
 TEST_F(MainMenuTest, TheAboutBoxShowsItsTextsModallyAndClosesWithOk) {
-    TAboutBox* box = main->AboutBox;
+    AboutDialog* box = main->AboutBox;
     ASSERT_NE(box, nullptr);
     bool shown = false;
     QTimer::singleShot(0, main, [&] {

@@ -1,9 +1,9 @@
 #include "common/TestSupport.h"
 #include "streuwerk/PolarLayout.h"
-#include "streuwerk/Polard.h"
+#include "streuwerk/PolarDiagram.h"
 #include "streuwerk/ScatteringState.h"
 #include "streuwerk/SimulationPanel.h"
-#include "streuwerk/Streuwerkhpt2.h"
+#include "streuwerk/ScatteringMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,7 +96,7 @@ protected:
         return polar.picture;
     }
 
-    TForm1 polar;
+    PolarDiagram polar;
 };
 
 TEST_F(PolarDiagramTest, WithoutHitsEverythingButTheBarsIsDrawn) {
@@ -218,7 +218,7 @@ TEST_F(PolarDiagramTest, ExtremeSizesDrawWithinThePicture) {
 }
 
 TEST(PolarDiagramModeTest, SimulationModeShowsTheDiagramAndRedrawsItAfterEachBatch) {
-    TStreuwerk* main = CreateStreuwerk();
+    ScatteringMainWindow* main = CreateStreuwerk();
     main->Timer1->stop();
     main->showNormal();
     main->resize(1400, 900);
@@ -227,7 +227,7 @@ TEST(PolarDiagramModeTest, SimulationModeShowsTheDiagramAndRedrawsItAfterEachBat
     s.SpeedTested = true;
     s.ParticlesPerTick = 20000;
     main->Simulation->trigger();
-    TForm1* polar = main->Form1;
+    PolarDiagram* polar = main->Form1;
     ASSERT_NE(polar, nullptr);
     EXPECT_EQ(polar->left(), 0);
     EXPECT_EQ(polar->top(), 0);

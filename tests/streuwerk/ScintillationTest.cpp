@@ -1,8 +1,8 @@
 #include "common/TestSupport.h"
 #include "streuwerk/ScatteringState.h"
 #include "streuwerk/ScintillationScale.h"
-#include "streuwerk/Streuwerkhpt2.h"
-#include "streuwerk/Szintill.h"
+#include "streuwerk/ScatteringMainWindow.h"
+#include "streuwerk/ScintillationScreen.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ScintillationWindowTest, EmptyScreenHasAxisCirclesTicksAndRedLabels) {
-    Tszintillation screen;
+    ScintillationScreen screen;
     EXPECT_EQ(screen.objectName(), QStringLiteral("szintillation"));
     EXPECT_EQ(screen.caption(), QStringLiteral("Szintillation Screen"));
     screen.resize(1440, 60);
@@ -94,7 +94,7 @@ TEST_F(ScintillationWindowTest, EmptyScreenHasAxisCirclesTicksAndRedLabels) {
 }
 
 TEST_F(ScintillationWindowTest, AClickOrARedrawWipesEverySpot) {
-    Tszintillation screen;
+    ScintillationScreen screen;
     screen.resize(720, 60);
     screen.FormResize();
     const QImage empty = screen.picture.copy();
@@ -109,7 +109,7 @@ TEST_F(ScintillationWindowTest, AClickOrARedrawWipesEverySpot) {
 }
 
 TEST_F(ScintillationWindowTest, ExtremeSizesDrawWithinThePicture) {
-    Tszintillation screen;
+    ScintillationScreen screen;
     for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(0, 88), QSize(36, 5), QSize(4000, 2500)}) {
         screen.resize(size);
         screen.FormResize();
@@ -123,17 +123,17 @@ TEST_F(ScintillationWindowTest, ExtremeSizesDrawWithinThePicture) {
 }
 
 TEST_F(ScintillationWindowTest, StartUpPlacesTheStripAtTheBottomWithWeakActivity) {
-    TStreuwerk* main = CreateStreuwerk();
+    ScatteringMainWindow* main = CreateStreuwerk();
     main->Timer1->stop();
     QApplication::processEvents();
     const ScatteringState& s = scatteringState();
-    Tszintillation* screen = main->szintillation;
+    ScintillationScreen* screen = main->szintillation;
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(s.ActivityLevel, 6);
     EXPECT_EQ(screen->left(), 1);
     EXPECT_EQ(screen->top(), s.MainClientHeight - 93);
     EXPECT_EQ(screen->frame()->width(), s.MainClientWidth - 5);
-    EXPECT_EQ(screen->frame()->height(), Tszintillation::kHeight);
+    EXPECT_EQ(screen->frame()->height(), ScintillationScreen::kHeight);
     // A fixed border without border icons.
     EXPECT_EQ(screen->frame()->minimumSize(), screen->frame()->maximumSize());
     EXPECT_FALSE(screen->frame()->windowFlags() & Qt::WindowSystemMenuHint);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+namespace orbivis {
+
+// The "Informations" box: product name, version, purpose and credits.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+};
+
+}  // namespace orbivis

@@ -1,0 +1,261 @@
+#include "orbivis/ColoredView.h"
+
+#include "orbivis/ClippedLine.h"
+#include "orbivis/DotIntensityView.h"
+#include "orbivis/ProgramState.h"
+#include "orbivis/ViewSampling.h"
+#include "platform/Appearance.h"
+#include "platform/Hints.h"
+#include "platform/Label.h"
+#include "platform/Screen.h"
+
+#include <QFrame>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace orbivis {
+
+namespace {
+
+constexpr int kWindowNumber = 3;  // this window's value of MaxFenster
+constexpr int kPanelHeight = 27;  // px
+constexpr double kHalfPi = 1.5707963267948966;
+
+struct ScaleLabel {
+    const char* name;
+    int left;
+    int width;
+    const char* caption;
+    platform::TColor color;
+    platform::TColor textColor;
+    const char* hint;
+};
+
+constexpr ScaleLabel kScaleLabels[] = {
+    {"Label1", 90, 24, "0-10", platform::clBlack, platform::clWhite, "0-10% des Maximalwertes"},
+    {"Label2", 114, 16, "20", platform::clNavy, platform::clWhite, "11-20% des Maximalwertes"},
+    {"Label3", 130, 16, "30", platform::clBlue, platform::clWhite, "21-30% des Maximalwertes"},
+    {"Label4", 146, 16, "40", platform::clTeal, platform::clWhite, "31-40% des Maximalwertes"},
+    {"Label5", 162, 16, "50", platform::clGreen, platform::clBlack, "41-50% des Maximalwertes"},
+    {"Label6", 178, 16, "60", platform::clOlive, platform::clBlack, "51-60% des Maximalwertes"},
+    {"Label7", 194, 16, "70", platform::clLime, platform::clBlack, "61-70% des Maximalwertes"},
+    {"Label8", 210, 16, "80", platform::clYellow, platform::clBlack, "71-80% des Maximalwertes"},
+    {"Label9", 226, 16, "90", platform::clRed, platform::clBlack, "81-90% des Maximalwertes"},
+    {"Label10", 242, 18, "100", platform::clMaroon, platform::clBlack, "91-100% des Maximalwertes"},
+};
+
+platform::Font arialPixels(int pixels, bool bold, platform::TColor color) {
+    platform::Font font;
+    font.name = QStringLiteral("Arial");
+    font.pixelHeight = pixels;
+    font.bold = bold;
+    font.color = color;
+    return font;
+}
+
+}  // namespace
+
+const ColorTable& coloredScaleColors() {
+    static constexpr ColorTable kColors{platform::clBlack,  platform::clNavy,   platform::clBlue,
+                                        platform::clTeal,   platform::clGreen,  platform::clOlive,
+                                        platform::clLime,   platform::clYellow, platform::clRed,
+                                        platform::clMaroon, platform::clMaroon, platform::clMaroon,
+                                        platform::clWhite,  platform::clWhite};
+    return kColors;
+}
+
+ColoredMaxima coloredMaxima(const WaveKernel& kernel) {
+    ColoredMaxima maxima;
+    const int l = kernel.l;
+    const double rmax = std::min(double((l + 1) * (l + 1) + 1), 400.0);
+    const double start = l > 1 ? double((l - 1) * (l - 1) - 1) : 0.0;
+    maxima.maxR = radialSquareMaximum(kernel, start, rmax, maxima.evaluations);
+    maxima.maxP = angularSquareMaximum(kernel, maxima.evaluations, &maxima.scanEndAngle);
+    return maxima;
+}
+
+int colorClass(double v, double normaliser) {
+    const double scaled = 10.0 * v / normaliser;
+    constexpr int kLast = int(std::tuple_size_v<ColorTable>) - 1;
+    if (!(scaled >= 1.0))
+        return 0;  // below the first class, or NaN
+    if (scaled >= double(kLast))
+        return kLast;
+    return int(scaled);
+}
+
+double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
+                           double normaliser, const ColorTable& colors, unsigned threads) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const int W2 = CW / 2, B2 = B / 2;
+    // Every point lies in column W2+1 .. 0 and row B2+1 .. 0; its mirror
+    // images lie in the same columns and rows or beyond, so an empty
+    // picture shows none of them.
+    if (image.width() <= 0 || image.height() <= 0 || W2 < 0 || B2 < 0)
+        return kNone;
+    const int columns = W2 + 2, rows = B2 + 2;
+    const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
+    const unsigned tableParts = std::min(threads, usefulThreads((long(maxA) + 1) * (maxB + 1), kPointsPerThread));
+    const std::vector<double> squares = radialSquareTable(kernel, maxA, maxB, P, tableParts);
+
+    std::array<QRgb, std::tuple_size_v<ColorTable>> rgb{};
+    for (size_t k = 0; k < rgb.size(); ++k)
+        rgb[k] = platform::toQRgb(colors[k]);
+    const PixelPlane plane(image);
+    auto set = [&plane](int x, int y, QRgb color) {
+        if (plane.contains(x, y))
+            plane.row(y)[x] = color;
+    };
+    const bool angular = kernel.l != 0;  // for l = 0 the factor is exactly 1
+    std::vector<double> lastAngle(size_t(columns), kNone);
+
+    auto paintColumn = [&](int i, WaveKernel& local) {
+        const int a = std::abs(i - W2);
+        const double* column = squares.data() + size_t(a) * size_t(maxB + 1);
+        double angle = kNone;
+        for (int j = B2 + 1; j >= 0; --j) {
+            double v = column[std::abs(j - B2)];
+            if (!(10.0 * v > maxR))
+                continue;
+            angle = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
+            if (angular) {
+                local.CosTheta = std::cos(angle);
+                const double Y = local.LegendreFkt();
+                v = v * (Y * Y);
+            }
+            const int c = colorClass(v, normaliser);
+            if (c > 0) {
+                const QRgb color = rgb[size_t(c)];
+                set(i, j, color);
+                set(CW - i, j, color);
+                set(CW - i, B - j, color);
+                set(i, B - j, color);
+            }
+        }
+        lastAngle[size_t(W2 + 1 - i)] = angle;
+    };
+
+    // A column i and its mirror CW - i receive pixels only from each
+    // other; only the central columns from CW - W2 - 1 on have their mirror
+    // among the computed ones. Those go in order as one unit, every other
+    // column is a unit of its own, so the last write to each pixel is the
+    // plain loop's.
+    const int centralFirst = std::max(0, CW - W2 - 1);
+    const long units = 1 + centralFirst;
+    const unsigned parts = std::min(threads, usefulThreads(long(columns) * rows, kPointsPerThread));
+    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+        WaveKernel local = kernel;
+        for (long unit = part; unit < units; unit += partCount) {
+            if (unit == 0) {
+                for (int i = W2 + 1; i >= centralFirst; --i)
+                    paintColumn(i, local);
+            } else {
+                paintColumn(int(centralFirst - unit), local);
+            }
+        }
+    });
+    for (auto angle = lastAngle.rbegin(); angle != lastAngle.rend(); ++angle)
+        if (!std::isnan(*angle))
+            return *angle;
+    return kNone;
+}
+
+ColoredView::ColoredView(QWidget* parent)
+    : ViewForm(QStringLiteral("Form3"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::NeuFarbig,
+                .emptyColor = platform::clBlack},
+               parent) {
+    setCaption(QStringLiteral("Colored Representation of |Psi|^2"));
+    setHint(QStringLiteral("Colored Representation"));
+    QFont windowFont(QStringLiteral("Arial"));
+    setFont(windowFont);
+    QPalette white = palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    setPalette(white);
+
+    buildScale();
+}
+
+void ColoredView::buildScale() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    platform::applyBackground(Panel1, platform::clBtnFace);
+    // A click on the scale is not a click on the picture.
+    Panel1->setAttribute(Qt::WA_NoMousePropagation);
+    Panel1->setGeometry(0, std::max(0, height() - kPanelHeight), width(), kPanelHeight);
+
+    auto* title = new platform::Label(QStringLiteral("Scale of Colors(%):"), Panel1, QStringLiteral("Label11"));
+    title->setAutoSize(false);
+    title->setWordWrap(true);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platform::applyFont(title, arialPixels(11, true, platform::clBlack));
+    platform::place(title, 9, 0, 72, 25);
+
+    for (const ScaleLabel& entry : kScaleLabels) {
+        auto* label = new platform::Label(QString::fromLatin1(entry.caption), Panel1, QString::fromLatin1(entry.name));
+        label->setAutoSize(false);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        platform::applyFont(label, arialPixels(11, false, entry.textColor));
+        platform::applyBackground(label, entry.color);
+        platform::place(label, entry.left, 4, entry.width, 20);
+        platform::setHint(label, QString::fromLatin1(entry.hint), true);
+    }
+}
+
+void ColoredView::FormCreate() {
+    const int w = platform::screenWidth(), h = state().FreieHoehe;
+    setBounds(w / 3, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    bitmap_.canvas.font.size = 8;
+    bitmap_.canvas.font.name = QStringLiteral("Arial");
+    Farbtabelle = coloredScaleColors();
+    BildHoehe = int16_t(clientHeight() - kPanelHeight);
+    setWindowState(platform::WindowState::Minimized);
+}
+
+void ColoredView::FormResize() {
+    const int CW = clientWidth(), CH = clientHeight();
+    BildHoehe = int16_t(CH - kPanelHeight);
+    Panel1->setGeometry(0, CH - kPanelHeight, CW, kPanelHeight);
+    ViewForm::FormResize();
+}
+
+void ColoredView::showResized() {
+    FormLeer();
+    repaint();
+}
+
+void ColoredView::FormPaint() {
+    ProgramState& s = state();
+    if (paintingSuppressed())
+        return;
+    // The shown picture is replaced as a whole; it need not keep a copy
+    // while this one is drawn.
+    picture = QImage();
+    fill(platform::clBlack);
+
+    const int CW = clientWidth(), B = BildHoehe;
+    const int W2 = CW / 2, B2 = B / 2;
+    const double P = (W2 < B2 ? W2 : B2) * s.Zoom / 4.0;
+    s.PixelProEinheit = P;
+
+    const WaveKernel kernel = s.kernel();
+    const ColoredMaxima maxima = coloredMaxima(kernel);
+    const double normaliser = maxima.maxR * maxima.maxP * 1.001;
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const double lastAngle =
+        paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser, Farbtabelle, threads);
+    s.Winkel = std::isnan(lastAngle) ? maxima.scanEndAngle : lastAngle;
+    Koordinatensystem();
+}
+
+void ColoredView::Koordinatensystem() {
+    const ProgramState& s = state();
+    drawPlaneFrame(bitmap_.canvas, clientWidth(), BildHoehe, s.PixelProEinheit, s.size(), s.Einheit);
+    repaintPicture();
+}
+
+}  // namespace orbivis

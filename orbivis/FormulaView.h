@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/MdiForm.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QShowEvent;
+class QPlainTextEdit;
+
+namespace orbivis {
+
+// The formula picture of that name ("Formel21m1" finds FORMEL21M1, names
+// compare without regard to case); a null image when there is none.
+QImage formulaPicture(const QString& name);
+
+// The formula window: the explicit wave function as a picture for n < 5,
+// a short note for larger n.
+class FormulaView : public platform::MdiForm {
+    Q_OBJECT
+public:
+    explicit FormulaView(QWidget* parent = nullptr);
+
+    void FormCreate();
+    void FormLeer();
+    // The formula step of a redraw pass: shows the picture `name` (n < 5)
+    // or the note for larger n; `resize` sizes the window to it.
+    void ShowFormula(const QString& name, bool resize);
+
+    QLabel* Image1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+protected:
+    void FormResize() override;
+
+private:
+    // The window's own canvas: FormLeer sets its colours, nothing draws on it.
+    platform::Canvas windowCanvas_;
+};
+
+}  // namespace orbivis

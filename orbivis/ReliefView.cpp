@@ -1,0 +1,232 @@
+#include "orbivis/ReliefView.h"
+
+#include "orbivis/ClippedLine.h"
+#include "orbivis/ProgramState.h"
+#include "orbivis/ViewSampling.h"
+#include "platform/Colors.h"
+#include "platform/Screen.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace orbivis {
+
+namespace {
+constexpr int kWindowNumber = 2;      // this window's value of MaxFenster
+constexpr int kMaxProfileWidth = 1400;  // px
+constexpr int kProfileMargin = 5;     // px left out at both ends of a profile
+constexpr int kScreenLimit = 1 << 28; // px, bound of a relief point's screen y
+constexpr double kHalfPi = 1.5707963267948966;
+}  // namespace
+
+ReliefMaxima reliefMaxima(const WaveKernel& kernel, int size) {
+    ReliefMaxima maxima;
+    const int l = kernel.l;
+    const double rmax = std::max(double((l + 2) * (l + 2) + 1), double(size));
+    const double start = l > 1 ? double((l - 1) * (l - 1) - 1) : 0.0;
+    maxima.maxR = radialSquareMaximum(kernel, start, rmax, maxima.evaluations);
+    maxima.maxP = angularSquareMaximum(kernel, maxima.evaluations, &maxima.scanEndAngle);
+    return maxima;
+}
+
+std::vector<int> reliefRows(int CH) {
+    std::vector<int> rows;
+    const int H2 = CH / 2;
+    int rowlimit = ((CH + H2) / 2) + 3;
+    for (int j = CH; j >= 0; --j) {
+        if (((j + H2) / 2) + 1 < rowlimit) {
+            rowlimit = (j + H2) / 2;
+            rows.push_back(j);
+        }
+    }
+    return rows;
+}
+
+int reliefWidth(int CW) { return CW >= kMaxProfileWidth ? kMaxProfileWidth : CW; }
+
+std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
+                                    int xmax, double P, unsigned threads) {
+    const int first = kProfileMargin, last = xmax - kProfileMargin;
+    if (last < first || rows.empty())
+        return {};
+    const int W2 = CW / 2, H2 = CH / 2;
+    const size_t count = size_t(last - first + 1);
+    std::vector<double> densities(rows.size() * count);
+    // Within a row R^2 depends on |i - W2| alone: each distance once.
+    const int nearest = (first <= W2 && W2 <= last) ? 0 : std::min(std::abs(first - W2), std::abs(last - W2));
+    const int farthest = std::max(std::abs(first - W2), std::abs(last - W2));
+    const size_t distances = size_t(farthest - nearest + 1);
+    const bool angular = kernel.l != 0;  // for l = 0 the factor is exactly 1
+
+    const unsigned parts = std::min(threads, usefulThreads(long(rows.size() * count), kPointsPerThread));
+    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+        WaveKernel local = kernel;
+        std::vector<double> radius(distances), R(distances);
+        for (size_t r = part; r < rows.size(); r += partCount) {
+            const int j = rows[r];
+            for (size_t k = 0; k < distances; ++k) {
+                const int a = nearest + int(k);
+                const int32_t squared = (j - H2) * (j - H2) + a * a;
+                radius[k] = std::sqrt(double(squared)) / P;
+            }
+            radialFktBatch(kernel, radius.data(), R.data(), distances);
+            double* row = densities.data() + r * count;
+            for (int i = first; i <= last; ++i) {
+                const double Rk = R[size_t(std::abs(i - W2) - nearest)];
+                double Y = 1.0;
+                if (angular) {
+                    const double Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
+                    local.CosTheta = std::cos(Winkel);
+                    Y = local.LegendreFkt();
+                }
+                row[i - first] = (Rk * Rk) * (Y * Y);
+            }
+        }
+    });
+    return densities;
+}
+
+bool reliefScreenY(int base, double v, double hs, int& ys) {
+    if (v == 0.0)
+        return false;
+    const double y = double(base) - v * hs;
+    if (std::isnan(y))
+        return false;
+    if (y <= -double(kScreenLimit))
+        ys = -kScreenLimit;
+    else if (y >= double(kScreenLimit))
+        ys = kScreenLimit;
+    else
+        ys = int(y);  // toward zero
+    return true;
+}
+
+QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,
+                  int xmax, double hs, QRgb color) {
+    const int H2 = CH / 2;
+    const int first = kProfileMargin, last = xmax - kProfileMargin;
+    const size_t count = last >= first ? size_t(last - first + 1) : 0;
+    // Horizon columns H2 + i - j div 2 run from 5 (j = CH) to H2 + last;
+    // the horizon holds the smallest screen y drawn in each, CH at first.
+    constexpr int kOffset = 10;
+    std::vector<int> horizon(size_t(std::max(0, H2 + std::max(last, 0)) + kOffset + 1), CH);
+    const PixelPlane plane(image);
+    QPoint pen;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int j = rows[r];
+        const int base = (j + H2) / 2;
+        pen = QPoint(H2 - j / 2 - H2 / 2, base - 1);
+        const double* row = densities.data() + r * count;
+        for (int i = first; i <= last; ++i) {
+            int ys = 0;
+            if (!reliefScreenY(base, row[i - first], hs, ys))
+                continue;
+            const int c = H2 + i - j / 2;
+            const QPoint point(c - H2 / 2, ys);
+            int& top = horizon[size_t(c + kOffset)];
+            if (top > ys) {
+                drawClippedLine(plane, pen, point, color);
+                top = ys;
+            }
+            pen = point;
+        }
+    }
+    return pen;
+}
+
+ReliefView::ReliefView(QWidget* parent)
+    : ViewForm(QStringLiteral("Form2"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::Neu3D,
+                .emptyColor = platform::clWhite},
+               parent) {
+    setCaption(QStringLiteral("3-dim Representation of |Psi|^2"));
+    setHint(QStringLiteral("3-dim Representation"));
+    QFont windowFont(QStringLiteral("Arial"));
+    setFont(windowFont);
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    setPalette(black);
+}
+
+void ReliefView::FormCreate() {
+    const int w = platform::screenWidth(), h = state().FreieHoehe;
+    setBounds((w * 2) / 3, 0, w / 3 - 5, (h / 3) * 2 - 5);
+    setWindowState(platform::WindowState::Minimized);
+}
+
+void ReliefView::FormPaint() {
+    ProgramState& s = state();
+    if (paintingSuppressed())
+        return;
+    picture = QImage();  // replaced as a whole below; no copy kept meanwhile
+    fill(platform::clWhite);
+    Koordinatensystem();
+    picture = QImage();
+    platform::Canvas& canvas = bitmap_.canvas;
+    canvas.pen.color = platform::clBlack;
+
+    const int CW = clientWidth(), CH = clientHeight();
+    const int W2 = CW / 2, H2 = CH / 2;
+    const double P = (W2 < H2 ? W2 : H2) * s.Zoom / 4.0;
+    s.PixelProEinheit = P;
+    const WaveKernel kernel = s.kernel();
+    const ReliefMaxima maxima = reliefMaxima(kernel, s.size());
+    const double normaliser = maxima.maxR * maxima.maxP * 1.001;
+    const double hs = (double(CH) / normaliser) / 3.0;
+    const int xmax = reliefWidth(CW);
+
+    const std::vector<int> rows = reliefRows(CH);
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::vector<double> densities = reliefDensities(kernel, rows, CW, CH, xmax, P, threads);
+    const QPoint pen = drawRelief(bitmap_.image, rows, densities, CH, xmax, hs,
+                                  platform::toQRgb(canvas.pen.color));
+    canvas.moveTo(pen.x(), pen.y());
+    // The angle of the last point taken, as the plain loop leaves it.
+    s.Winkel = maxima.scanEndAngle;
+    if (!rows.empty() && xmax - kProfileMargin >= kProfileMargin) {
+        const int j = rows.back(), i = xmax - kProfileMargin;
+        s.Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
+    }
+    repaintPicture();
+}
+
+void ReliefView::Koordinatensystem() {
+    const int CW = clientWidth(), CH = clientHeight();
+    const int W2 = CW / 2, H2 = CH / 2, W4 = CW / 4, H4 = CH / 4;
+    platform::Canvas& canvas = bitmap_.canvas;
+    canvas.pen.color = platform::clSilver;
+
+    // Value axis with its arrow head.
+    canvas.moveTo(W2, H2);
+    canvas.lineTo(W2, 0);
+    canvas.lineTo(W2 - 5, 5);
+    canvas.moveTo(W2, 0);
+    canvas.lineTo(W2 + 5, 5);
+    canvas.font.size = 8;
+    canvas.font.name = QStringLiteral("Symbol");
+    canvas.textOut(W2 + 1, 5, QStringLiteral("|y|"));  // |psi|, in the colour the last picture left
+    canvas.font.color = platform::clBlue;
+    canvas.textOut(W2 + 14, ((3 * CH) / 4) + 10, QStringLiteral("J"));  // theta
+    canvas.font.name = QStringLiteral("Arial");
+    canvas.textOut(CW - 20, CH - 20, QStringLiteral("r"));
+    canvas.font.color = platform::clBlack;
+    canvas.textOut(W2 + 15, 0, QStringLiteral("2"));
+
+    // Depth and horizontal axes.
+    canvas.moveTo(W2, H2);
+    canvas.lineTo(W2 - H4 - 10, H2 + H4 + 10);
+    canvas.moveTo(W2, H2);
+    canvas.lineTo(CW, H2);
+    canvas.textOut(CW - 14, H2 + 1, QStringLiteral("xy"));
+    canvas.textOut(W4 - 10, H4 + H2 + 10, QStringLiteral("z"));
+
+    // The direction r and the angle theta between the depth axis and r.
+    canvas.pen.color = platform::clBlue;
+    canvas.moveTo(W2, H2);
+    canvas.lineTo(CW - 20, CH - 20);
+    canvas.arc(0, H4 - 10, CW, H2 + H4 + 10, W2 - H4 - 10, H4 + H2 + 10, CW - 20, CH - 20);
+    repaintPicture();
+}
+
+}  // namespace orbivis

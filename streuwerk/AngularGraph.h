@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/MdiForm.h"
+
+namespace platform {
+class Label;
+}
+
+namespace streuwerk {
+
+// Angular distribution on a logarithmic scale: bars of the two-sided
+// counts, the 1/sin⁴(θ/2) curve and the historical reference points.
+class AngularGraph : public platform::MdiForm {
+    Q_OBJECT
+public:
+    explicit AngularGraph(QWidget* parent = nullptr);
+
+    // Places the window at the right edge of the free client area and draws.
+    void FormCreate();
+    // Redraws the whole graph from the counts and shows it.
+    void Zeichne();
+
+    platform::Bitmap GraphBitmap;
+    platform::Bitmap Image1;  // the red formula ~ 1/sin⁴(ϑ/2), 105 x 60
+    platform::Label* Label1 = nullptr;
+    int16_t PixelsPerDegree = 1;
+
+    static constexpr int kFormulaWidth = 105;
+    static constexpr int kFormulaHeight = 60;
+
+protected:
+    void FormResize() override;
+
+private:
+    void drawFormulaPicture();
+};
+
+}  // namespace streuwerk

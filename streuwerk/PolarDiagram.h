@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/MdiForm.h"
+
+namespace streuwerk {
+
+// The hits of the counting simulation as a polar diagram around the
+// nucleus: the beam from the left, one blue radial bar per 1° bin of each
+// side, the angle scale and a sketch that names the scattering angle.
+class PolarDiagram : public platform::MdiForm {
+    Q_OBJECT
+public:
+    explicit PolarDiagram(QWidget* parent = nullptr);
+
+    // Places the window at the left of the free client area and draws.
+    void FormCreate();
+    // Redraws the whole diagram from the counts and shows it.
+    void Formresize();
+
+    platform::Bitmap PolarBitmap;
+
+protected:
+    void FormResize() override { Formresize(); }
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Background, discs, scale and sketch: everything below the bars.
+    void drawBackground(int width, int height);
+
+    // The background of the last size, drawn once per size: a redraw after
+    // a batch starts from a copy of it.
+    QImage background_;
+};
+
+}  // namespace streuwerk
