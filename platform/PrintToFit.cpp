@@ -1,11 +1,15 @@
 #include "platform/PrintToFit.h"
 
 #include "platform/Notifier.h"
+#include "platform/SaveFileChooser.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QWidget>
 #include <memory>
 
@@ -19,22 +23,53 @@ QRect fitToPage(QSize image, QRect page) {
                  page.y() + (page.height() - fitted.height()) / 2, fitted.width(), fitted.height());
 }
 
-bool printWidgetToFit(QWidget* widget, QPrinter& printer) {
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    if (!toFile && QPrinterInfo::availablePrinters().isEmpty()) {
-        notifier().error(QStringLiteral("There is no printer to print on."));
-        return false;
-    }
+namespace {
+
+// Without a printer the page goes to a PDF file; empty when the person
+// cancels.
+QString choosePdfFile(QWidget* parent) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = QApplication::applicationName().isEmpty() ? QStringLiteral("print")
+                                                                    : QApplication::applicationName();
+    return chooseSaveFile(parent, QStringLiteral("Print to PDF file"),
+                          QDir(folder).filePath(name + QStringLiteral(".pdf")),
+                          QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+}
+
+bool printPage(QWidget* widget, QPrinter& printer) {
     const QPixmap image = widget->grab();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        notifier().error(QStringLiteral("The printer cannot be used."));
+        notifier().error(printer.outputFileName().isEmpty()
+                             ? QStringLiteral("The printer cannot be used.")
+                             : QStringLiteral("The file \"%1\" cannot be written.")
+                                   .arg(QDir::toNativeSeparators(printer.outputFileName())));
         return false;
     }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect target = fitToPage(image.size(), QRect(QPoint(0, 0), page.size()));
     painter.drawPixmap(target, image);
-    return painter.end();
+    if (!painter.end()) {
+        notifier().error(QStringLiteral("The page cannot be printed."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool printWidgetToFit(QWidget* widget, QPrinter& printer) {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (toFile || !QPrinterInfo::availablePrinters().isEmpty())
+        return printPage(widget, printer);
+    const QString pdfFile = choosePdfFile(widget);
+    if (pdfFile.isEmpty())
+        return false;
+    printer.setOutputFileName(pdfFile);
+    const bool printed = printPage(widget, printer);
+    // The next print asks again rather than overwrite this file unasked.
+    printer.setOutputFileName(QString());
+    return printed;
 }
 
 QPrinter& applicationPrinter() {

@@ -13,8 +13,11 @@ namespace platform {
 QRect fitToPage(QSize image, QRect page);
 
 // Prints an image of the widget, as it paints itself, on one page of the
-// printer, scaled to fit with its proportions kept. False (and an error
-// box) when there is no printer to print on.
+// printer, scaled to fit with its proportions kept. When no printer is
+// installed the page goes to a PDF file that the person chooses (the
+// printer itself is left printing to the printer); false when the person
+// cancels that choice, or (with an error box) when the page cannot be
+// printed.
 bool printWidgetToFit(QWidget* widget, QPrinter& printer);
 
 // The application's printer, chosen by the printer set-up dialog.

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
+  desktop-file-utils appstream
+  dpkg-dev file
 )
 
 missing=()

@@ -1,8 +1,13 @@
 #include "platform/PrintToFit.h"
+#include "platform/SaveFileChooser.h"
 
+#include "common/TestSupport.h"
+
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,4 +33,72 @@ TEST(PrintToFit, PrintsAWidgetOnOnePage) {
     const QByteArray content = pdf.readAll();
     EXPECT_TRUE(content.startsWith("%PDF"));
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page "), 1);
+}
+
+// Where no printer is installed, printing asks for a PDF file instead.
+class PrintWithoutPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            GTEST_SKIP() << "a printer is installed";
+        ASSERT_TRUE(folder.isValid());
+        platform::setSaveFileChooser(
+            [this](QWidget*, const QString& caption, const QString& suggestedPath, const QString& filter) {
+                captions << caption;
+                suggestions << suggestedPath;
+                filters << filter;
+                return answer;
+            });
+        widget.resize(300, 100);
+    }
+    void TearDown() override { platform::setSaveFileChooser({}); }
+
+    QStringList folderContents() const {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir folder;
+    testsupport::RecordingNotifier notifier;
+    QLabel widget{"State: ready"};
+    QPrinter printer{QPrinter::HighResolution};
+    QString answer;
+    QStringList captions, suggestions, filters;
+};
+
+TEST_F(PrintWithoutPrinterTest, PrintsTheScaledPageIntoTheChosenPdfFile) {
+    answer = folder.filePath("main window");
+    EXPECT_TRUE(platform::printWidgetToFit(&widget, printer));
+    EXPECT_EQ(captions, QStringList{"Print to PDF file"});
+    ASSERT_EQ(suggestions.size(), 1);
+    EXPECT_TRUE(suggestions[0].endsWith(".pdf"));
+    EXPECT_TRUE(filters[0].contains("*.pdf"));
+    EXPECT_TRUE(notifier.errors.isEmpty());
+    QFile pdf(folder.filePath("main window.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray content = pdf.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page "), 1);
+
+    // The next print asks again instead of overwriting that file.
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+    answer = folder.filePath("second.pdf");
+    EXPECT_TRUE(platform::printWidgetToFit(&widget, printer));
+    EXPECT_EQ(captions.size(), 2);
+    EXPECT_EQ(folderContents(), (QStringList{"main window.pdf", "second.pdf"}));
+}
+
+TEST_F(PrintWithoutPrinterTest, CancelledChoicePrintsNothing) {
+    EXPECT_FALSE(platform::printWidgetToFit(&widget, printer));
+    EXPECT_EQ(captions.size(), 1);
+    EXPECT_TRUE(notifier.errors.isEmpty());
+    EXPECT_TRUE(folderContents().isEmpty());
+}
+
+TEST_F(PrintWithoutPrinterTest, UnwritableFileShowsTheErrorBox) {
+    answer = folder.filePath("missing/page.pdf");
+    EXPECT_FALSE(platform::printWidgetToFit(&widget, printer));
+    ASSERT_EQ(notifier.errors.size(), 1);
+    EXPECT_TRUE(notifier.errors[0].contains(QDir::toNativeSeparators(answer))) << notifier.errors[0].toStdString();
+    EXPECT_TRUE(folderContents().isEmpty());
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
 }
