@@ -23,6 +23,10 @@ constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
 // The 1-based line that holds a bin.
 int countLine(int bin) { return bin - SimulationData::kLowestBin + 4; }
 
+bool isBlankOrLineEnd(char c) {
+    return c == ' ' || c == '\t' || c == kCarriageReturn || c == kLineFeed;
+}
+
 // Splits the text into lines by the rules of the old text-file reader.
 class LineReader {
 public:
@@ -48,10 +52,11 @@ public:
         return line;
     }
 
-    // Only line ends and blanks are left.
+    // Only blanks, tabs and line ends are left. Bytes are not characters
+    // here: 0xA0 or 0x85, blanks in some code pages, are damage.
     bool restIsBlank() const {
         for (qsizetype i = position_; i < end_; ++i)
-            if (!QChar::isSpace(uchar(text_[i])))
+            if (!isBlankOrLineEnd(text_[i]))
                 return false;
         return true;
     }
@@ -62,21 +67,38 @@ private:
     qsizetype position_ = 0;
 };
 
-// An optional "-" and decimal digits, nothing else, within 64 bits.
-std::optional<int64_t> readInteger(const QByteArray& line) {
-    qsizetype i = 0;
-    const bool negative = !line.isEmpty() && line[0] == '-';
-    if (negative)
-        ++i;
-    if (i == line.size() || line.size() - i > 18)
-        return std::nullopt;
+// A line's number: its value, held up to kBeyondEveryRange in size, and its
+// text without leading zeros for the messages.
+struct WholeNumber {
     int64_t value = 0;
-    for (; i < line.size(); ++i) {
-        if (line[i] < '0' || line[i] > '9')
+    QByteArray digits;
+};
+
+// Larger than every line's range; a longer number is held at this size.
+constexpr int64_t kBeyondEveryRange = 1000000000000000000;  // 10^18
+
+// An optional "-" and decimal digits, nothing else. Leading zeros count for
+// nothing, however many: the value decides whether a number fits.
+std::optional<WholeNumber> readInteger(const QByteArray& line) {
+    const bool negative = line.startsWith('-');
+    qsizetype i = negative ? 1 : 0;
+    if (i == line.size())
+        return std::nullopt;
+    for (qsizetype k = i; k < line.size(); ++k)
+        if (line[k] < '0' || line[k] > '9')
             return std::nullopt;
-        value = value * 10 + (line[i] - '0');
+    while (i + 1 < line.size() && line[i] == '0')
+        ++i;
+    WholeNumber number;
+    number.digits = line.mid(i);
+    for (; i < line.size(); ++i)
+        number.value = number.value >= kBeyondEveryRange / 10 ? kBeyondEveryRange
+                                                               : number.value * 10 + (line[i] - '0');
+    if (negative && number.value != 0) {
+        number.value = -number.value;
+        number.digits.prepend('-');
     }
-    return negative ? -value : value;
+    return number;
 }
 
 QString notAnInteger(const QByteArray& line, int lineNumber) {
@@ -87,9 +109,9 @@ QString notAnInteger(const QByteArray& line, int lineNumber) {
         .arg(lineNumber);
 }
 
-QString outOfRange(int64_t value, int lineNumber, int64_t lowest, int64_t highest) {
+QString outOfRange(const WholeNumber& number, int lineNumber, int64_t lowest, int64_t highest) {
     return QStringLiteral("%1 in line %2 of the data file lies outside %3..%4")
-        .arg(platform::IntText(value))
+        .arg(QString::fromLatin1(number.digits))
         .arg(lineNumber)
         .arg(platform::IntText(lowest), platform::IntText(highest));
 }
@@ -113,7 +135,7 @@ QByteArray formatDataFile(const SimulationData& data) {
 DataFileReading parseDataFile(const QByteArray& text) {
     DataFileReading reading;
     LineReader reader(text);
-    std::array<int64_t, kDataFileLines> values{};
+    std::array<WholeNumber, kDataFileLines> numbers;
     for (int line = 1; line <= kDataFileLines; ++line) {
         if (reader.atEnd()) {
             reading.error = QStringLiteral("The data file ends after %1 lines; it must hold %2.")
@@ -122,12 +144,12 @@ DataFileReading parseDataFile(const QByteArray& text) {
             return reading;
         }
         const QByteArray lineText = reader.next();
-        const std::optional<int64_t> value = readInteger(lineText);
-        if (!value) {
+        std::optional<WholeNumber> number = readInteger(lineText);
+        if (!number) {
             reading.error = notAnInteger(lineText, line);
             return reading;
         }
-        values[size_t(line - 1)] = *value;
+        numbers[size_t(line - 1)] = std::move(*number);
     }
     if (!reader.restIsBlank()) {
         reading.error = QStringLiteral("The data file holds more than %1 lines.").arg(kDataFileLines);
@@ -145,22 +167,22 @@ DataFileReading parseDataFile(const QByteArray& text) {
                             {2, kShortLowest, kShortHighest},
                             {3, kShortLowest, kShortHighest}};
     for (const Range& range : ranges) {
-        const int64_t value = values[size_t(range.line - 1)];
-        if (value < range.lowest || value > range.highest) {
-            reading.error = outOfRange(value, range.line, range.lowest, range.highest);
+        const WholeNumber& number = numbers[size_t(range.line - 1)];
+        if (number.value < range.lowest || number.value > range.highest) {
+            reading.error = outOfRange(number, range.line, range.lowest, range.highest);
             return reading;
         }
     }
     for (int line = 4; line <= kDataFileLines; ++line) {
-        const int64_t value = values[size_t(line - 1)];
-        if (value < 0 || value > kLargestCount) {
-            reading.error = outOfRange(value, line, 0, kLargestCount);
+        const WholeNumber& number = numbers[size_t(line - 1)];
+        if (number.value < 0 || number.value > kLargestCount) {
+            reading.error = outOfRange(number, line, 0, kLargestCount);
             return reading;
         }
     }
     // The views and the memories add the two sides of an angle.
     for (int k = 1; k <= SimulationData::kHighestBin; ++k) {
-        const int64_t bothSides = values[size_t(countLine(-k) - 1)] + values[size_t(countLine(k) - 1)];
+        const int64_t bothSides = numbers[size_t(countLine(-k) - 1)].value + numbers[size_t(countLine(k) - 1)].value;
         if (bothSides > kLargestCount) {
             reading.error = QStringLiteral("Lines %1 and %2 of the data file hold %3 hits together at %4°, more than %5.")
                                 .arg(countLine(-k))
@@ -171,11 +193,11 @@ DataFileReading parseDataFile(const QByteArray& text) {
     }
 
     SimulationData& data = reading.data;
-    data.totalSimulated = int32_t(values[0]);
-    data.charge = int16_t(values[1]);
-    data.chargeKnown = int16_t(values[2]);
+    data.totalSimulated = int32_t(numbers[0].value);
+    data.charge = int16_t(numbers[1].value);
+    data.chargeKnown = int16_t(numbers[2].value);
     for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
-        data.count(bin) = int32_t(values[size_t(countLine(bin) - 1)]);
+        data.count(bin) = int32_t(numbers[size_t(countLine(bin) - 1)].value);
     reading.ok = true;
     return reading;
 }

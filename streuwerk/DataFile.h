@@ -35,12 +35,13 @@ struct DataFileReading {
 };
 
 // Reads and checks the whole text before anything is taken from it: exactly
-// 362 lines (empty lines after them are allowed), each an integer, n within
+// 362 lines (after them only blanks, tabs and line ends), each an integer
+// ("-" and decimal digits; leading zeros do not count), n within
 // 0..2 000 000 000, the charge and the shown flag within 16 bits, every bin
 // at least 0 and the two sides of every angle together within 32 bits. The
 // bins may hold more hits than n: entering the simulation mode sets n to 0
-// and keeps them. Lines end at CR; an LF right after a CR is skipped; byte
-// 26 ends the text.
+// and keeps them. Lines end at CR; an LF right after a CR is skipped; a
+// line's characters past the 255th are skipped; byte 26 ends the text.
 DataFileReading parseDataFile(const QByteArray& text);
 
 enum class DataFileStatus { Read, NotOpened, Damaged };

@@ -135,6 +135,86 @@ TEST(DataFileTest, RefusesDamagedAndForeignFilesWithAMessageThatNamesTheFault) {
     }
 }
 
+TEST(DataFileTest, AfterTheLastLineOnlyBlanksTabsAndLineEndsPass) {
+    const QByteArray valid = formatDataFile(sampleData());
+    const struct {
+        const char* what;
+        QByteArray rest;
+        bool accepted;
+    } cases[] = {
+        {"blanks, tabs and line ends", " \t\r\n\t \r\n\n  ", true},
+        {"anything after the end-of-file mark", QByteArray(" \r\n") + char(26) + "\xA0\x85x", true},
+        {"no-break space of Latin-1", "\xA0", false},
+        {"next-line byte", "\r\n\x85\r\n", false},
+        {"vertical tab", "\x0B", false},
+        {"form feed", "\r\n\x0C", false},
+        {"NUL byte", QByteArray("\r\n\0", 3), false},
+        {"a letter among blanks", "  \r\n x \r\n", false},
+    };
+    for (const auto& c : cases) {
+        const DataFileReading reading = parseDataFile(valid + c.rest);
+        EXPECT_EQ(reading.ok, c.accepted) << c.what;
+        if (c.accepted)
+            EXPECT_EQ(reading.data, sampleData()) << c.what;
+        else
+            EXPECT_TRUE(reading.error.contains(QStringLiteral("more than 362 lines")))
+                << c.what << ": " << reading.error.toStdString();
+    }
+}
+
+// Leading zeros count for nothing, however many; the value alone decides.
+TEST(DataFileTest, LeadingZerosOfAnyLengthGiveTheNumbersValue) {
+    auto padded = [](const QByteArray& sign, const QByteArray& digits, int width) {
+        return sign + QByteArray(width - sign.size() - digits.size(), '0') + digits;
+    };
+    for (int width : {2, 18, 19, 20, 40, 245}) {
+        SCOPED_TRACE(width);
+        const DataFileReading count = parseDataFile(withLine(250, padded("", "5", width)));
+        ASSERT_TRUE(count.ok) << count.error.toStdString();
+        EXPECT_EQ(count.data.count(250 - 4 + SimulationData::kLowestBin), 5);
+
+        const DataFileReading total = parseDataFile(withLine(1, padded("", "2000000000", width + 9)));
+        ASSERT_TRUE(total.ok) << total.error.toStdString();
+        EXPECT_EQ(total.data.totalSimulated, 2000000000);
+
+        const DataFileReading charge = parseDataFile(withLine(2, padded("-", "32768", width + 5)));
+        ASSERT_TRUE(charge.ok) << charge.error.toStdString();
+        EXPECT_EQ(charge.data.charge, -32768);
+
+        const DataFileReading negativeZero = parseDataFile(withLine(4, padded("-", "0", width)));
+        ASSERT_TRUE(negativeZero.ok) << negativeZero.error.toStdString();
+        EXPECT_EQ(negativeZero.data.count(SimulationData::kLowestBin), 0);
+
+        // A number beyond its range is named by its value, not refused as text.
+        const DataFileReading beyond = parseDataFile(withLine(4, padded("", "2147483648", width + 10)));
+        EXPECT_FALSE(beyond.ok);
+        EXPECT_EQ(beyond.error, QStringLiteral("2147483648 in line 4 of the data file lies outside 0..2147483647"));
+    }
+}
+
+TEST(DataFileTest, NumbersBeyondSixtyFourBitsAreOutOfRangeNotMalformed) {
+    const struct {
+        int line;
+        QByteArray number;
+        const char* message;
+    } cases[] = {
+        {1, "1234567890123456789012345", "1234567890123456789012345 in line 1 of the data file lies outside 0..2000000000"},
+        {2, "-0099999999999999999999", "-99999999999999999999 in line 2 of the data file lies outside -32768..32767"},
+        {3, "9223372036854775808", "9223372036854775808 in line 3 of the data file lies outside -32768..32767"},
+        {200, "1000000000000000000", "1000000000000000000 in line 200 of the data file lies outside 0..2147483647"},
+        {201, "-999999999999999999", "-999999999999999999 in line 201 of the data file lies outside 0..2147483647"},
+    };
+    for (const auto& c : cases) {
+        const DataFileReading reading = parseDataFile(withLine(c.line, c.number));
+        EXPECT_FALSE(reading.ok) << c.number.toStdString();
+        EXPECT_EQ(reading.error, QString::fromLatin1(c.message));
+    }
+    // The 256th character and those after it are skipped, as ever.
+    const DataFileReading cut = parseDataFile(withLine(4, QByteArray(255, '0') + "7"));
+    ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+    EXPECT_EQ(cut.data.count(SimulationData::kLowestBin), 0);
+}
+
 TEST(DataFileTest, FileErrorsAreToldApart) {
     QTemporaryDir dir;
     EXPECT_EQ(readDataFile(dir.filePath(QStringLiteral("missing.dat"))).status, DataFileStatus::NotOpened);

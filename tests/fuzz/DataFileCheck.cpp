@@ -1,0 +1,68 @@
+#include "DataFileCheck.h"
+
+#include "streuwerk/DataFile.h"
+
+#include <limits>
+
+namespace streuwerk {
+
+namespace {
+
+constexpr char kEndOfFileMark = 26;
+constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMostParticles = 2000000000;
+
+// The first range rule an accepted reading breaks, or an empty text.
+QString rangeFault(const SimulationData& data) {
+    if (data.totalSimulated < 0 || data.totalSimulated > kMostParticles)
+        return QStringLiteral("accepted n = %1").arg(data.totalSimulated);
+    for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
+        if (data.count(bin) < 0)
+            return QStringLiteral("accepted %1 hits at %2°").arg(data.count(bin)).arg(bin);
+    for (int k = 1; k <= SimulationData::kHighestBin; ++k) {
+        const int64_t bothSides = int64_t(data.count(-k)) + data.count(k);
+        if (bothSides > kLargestCount)
+            return QStringLiteral("accepted %1 hits together at %2°").arg(bothSides).arg(k);
+    }
+    return QString();
+}
+
+}  // namespace
+
+DataFileCheck checkDataFileText(const QByteArray& text) {
+    DataFileCheck check;
+    const DataFileReading reading = parseDataFile(text);
+    check.accepted = reading.ok;
+
+    // Byte 26 ends the text: what follows it must not matter.
+    const qsizetype mark = text.indexOf(kEndOfFileMark);
+    if (mark >= 0) {
+        const DataFileReading beforeMark = parseDataFile(text.left(mark));
+        if (beforeMark.ok != reading.ok || beforeMark.error != reading.error
+            || (reading.ok && beforeMark.data != reading.data)) {
+            check.fault = QStringLiteral("the bytes after the end-of-file mark changed the reading");
+            return check;
+        }
+    }
+
+    if (!reading.ok) {
+        if (reading.error.isEmpty())
+            check.fault = QStringLiteral("refused without a message");
+        return check;
+    }
+    check.fault = rangeFault(reading.data);
+    if (!check.fault.isEmpty())
+        return check;
+
+    const QByteArray written = formatDataFile(reading.data);
+    const DataFileReading readBack = parseDataFile(written);
+    if (!readBack.ok)
+        check.fault = QStringLiteral("its own text was refused: ") + readBack.error;
+    else if (readBack.data != reading.data)
+        check.fault = QStringLiteral("its own text read back to other values");
+    else if (formatDataFile(readBack.data) != written)
+        check.fault = QStringLiteral("writing the values read back gave another text");
+    return check;
+}
+
+}  // namespace streuwerk
