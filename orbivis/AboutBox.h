@@ -4,7 +4,7 @@
 
 namespace orbivis {
 
-// The "Informations" box: product name, version, purpose and credits.
+// The "Informations" box, dialog object "AboutBox": product name, version, purpose and credits.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:

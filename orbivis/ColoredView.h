@@ -50,7 +50,7 @@ int colorClass(double v, double normaliser);
 double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
                            double normaliser, const ColorTable& colors, unsigned threads);
 
-// The colored representation window: |psi|^2 in the plane of the
+// The colored representation view, window object "Form3": |psi|^2 in the plane of the
 // dot-intensity window as ten-percent colour classes, with a colour scale
 // along the bottom.
 class ColoredView : public ViewForm {

@@ -58,7 +58,7 @@ DotIntensityTicks dotIntensityTicks(int size);
 // dotIntensityTicks(size), and the unit text in red.
 void drawPlaneFrame(platform::Canvas& canvas, int width, int height, double P, int size, const QString& unit);
 
-// The dot-intensity window: |psi|^2 as random white dots on black in a
+// The dot-intensity view, window object "Form1": |psi|^2 as random white dots on black in a
 // plane through the z axis.
 class DotIntensityView : public ViewForm {
     Q_OBJECT

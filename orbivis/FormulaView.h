@@ -17,7 +17,7 @@ namespace orbivis {
 // compare without regard to case); a null image when there is none.
 QImage formulaPicture(const QString& name);
 
-// The formula window: the explicit wave function as a picture for n < 5,
+// The formula view, window object "Form4": the explicit wave function as a picture for n < 5,
 // a short note for larger n.
 class FormulaView : public platform::MdiForm {
     Q_OBJECT

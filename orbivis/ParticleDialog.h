@@ -59,14 +59,14 @@ private:
     double pendingMass_ = 0.0;
 };
 
-// The orbit-particle dialog.
+// The orbit-particle dialog, dialog object "BtnBottomDlg".
 class OrbitParticleDialog : public ParticleDialog {
     Q_OBJECT
 public:
     explicit OrbitParticleDialog(QWidget* parent = nullptr) : ParticleDialog(Kind::Orbit, parent) {}
 };
 
-// The nucleus dialog.
+// The nucleus dialog, dialog object "KernteilchenDlg".
 class NucleusParticleDialog : public ParticleDialog {
     Q_OBJECT
 public:

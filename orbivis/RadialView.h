@@ -39,7 +39,7 @@ double radialExpectation(int n, int l);
 // "radialer Erwartungswert :" followed by <r> and the unit.
 QString expectationHint(double expectation, const QString& unit);
 
-// The radial-function window: R, R^2 or r^2 R^2 against r, with the
+// The radial-function view, window object "Form5": R, R^2 or r^2 R^2 against r, with the
 // expectation-value bar in the r^2 R^2 mode.
 class RadialView : public ViewForm {
     Q_OBJECT

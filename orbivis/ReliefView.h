@@ -50,7 +50,7 @@ bool reliefScreenY(int base, double v, double hs, int& ys);
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,
                   int xmax, double hs, QRgb color);
 
-// The 3-D window: |psi|^2 over a plane through the z axis as an oblique
+// The 3-D relief view, window object "Form2": |psi|^2 over a plane through the z axis as an oblique
 // relief with hidden lines removed.
 class ReliefView : public ViewForm {
     Q_OBJECT

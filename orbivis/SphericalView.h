@@ -13,7 +13,7 @@ double sphericalMaximum(WaveKernel kernel);
 // Caption of the spherical window for l and m.
 QString sphericalCaption(int l, int m);
 
-// The spherical-function window: |Y(l,m)|^2 as a polar diagram in a plane
+// The spherical-function view, window object "Form6": |Y(l,m)|^2 as a polar diagram in a plane
 // through the z axis, with a sketch of the angle theta.
 class SphericalView : public ViewForm {
     Q_OBJECT

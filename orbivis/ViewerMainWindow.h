@@ -35,10 +35,15 @@ class AboutDialog;
 class OrbitParticleDialog;
 class NucleusParticleDialog;
 
-// The viewer's main window: the control panel with the quantum numbers,
-// size and radial mode, the particle menu, the status line, and the MDI
-// area holding the six views. It owns the program state (ProgramState) and
-// runs the redraw passes.
+// The viewer's main window, window object "MainForm": the control panel with
+// the quantum numbers, size and radial mode, the particle menu, the status
+// line, and the MDI area holding the six views. It owns the program state
+// (ProgramState) and runs the redraw passes.
+//
+// Its code is spread over one file per job: ViewerMainWindow.cpp (creation,
+// child windows, start-up), ControlPanel.cpp (building the panels),
+// ControlPanelHandlers.cpp (fields, spin buttons, size, radial mode),
+// ParticleMenu.cpp, ViewerMenus.cpp (File, Window, ?) and RedrawPass.cpp.
 class ViewerMainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,7 +57,7 @@ public:
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 
-    // Quantum-number fields.
+    // Quantum-number fields (ControlPanelHandlers.cpp).
     void Edit1Change();   // leaving the n field
     void Edit1Change2();  // the n field's text changed
     void Edit2Change();
@@ -72,14 +77,14 @@ public:
     void CheckBox1Click();
     void RadioGroup1Click();
 
-    // Particles.
+    // Particles (ParticleMenu.cpp).
     void Elektron1Click();
     void Myon1Click();
     void Proton1Click();
     void Benutzerdefiniert1Click();
     void Benutzerdefiniert2Click();
 
-    // Menus.
+    // Menus (ViewerMenus.cpp).
     void UpdateMenuItems();
     void FormDestroy();
     void FileExitItemClick();
@@ -94,7 +99,7 @@ public:
     void Quantenmechanik1Click();
     void HelpAboutItemClick();
 
-    // Redraw passes.
+    // Redraw passes (RedrawPass.cpp).
     void Timer1Timer();
     void Button1Click();
     void ZeichneFenster();

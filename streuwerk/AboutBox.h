@@ -4,7 +4,7 @@
 
 namespace streuwerk {
 
-// The "Informations" box: picture, product name, version and purpose.
+// The "Informations" box, dialog object "AboutBox": picture, product name, version and purpose.
 class AboutDialog : public CenteredDialog {
     Q_OBJECT
 public:

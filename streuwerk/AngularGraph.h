@@ -9,7 +9,7 @@ class Label;
 
 namespace streuwerk {
 
-// Angular distribution on a logarithmic scale: bars of the two-sided
+// The graph window, window object "Graph": the angular distribution on a logarithmic scale: bars of the two-sided
 // counts, the 1/sin⁴(θ/2) curve and the historical reference points.
 class AngularGraph : public platform::MdiForm {
     Q_OBJECT

@@ -17,7 +17,7 @@ namespace streuwerk {
 class ScintillationScreen;
 class AnimationWindow;
 
-// The animation tool panel: activity of the source, the scintillation
+// The animation tool panel, object "Panel3": activity of the source, the scintillation
 // choice and the start button.
 class AnimationPanel : public QFrame {
     Q_OBJECT

@@ -11,7 +11,8 @@ class Shape;
 struct SetupLayout;
 class ScintillationScreen;
 
-// The experimental set-up seen slightly from above: the source at the
+// The animation window, window object "trickFilmwindow": the experimental
+// set-up seen slightly from above: the source at the
 // left, the aperture, the foil in the middle and the ring of the
 // scintillation screen around it. While the animation runs, particles fly
 // as red tracks through the foil onto the screen.

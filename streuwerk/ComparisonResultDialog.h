@@ -16,7 +16,7 @@ namespace streuwerk {
 
 class SolutionDialog;
 
-// The result of comparing the two data memories, and the place where the
+// Dialog object "ergebnisdialog": the result of comparing the two data memories, and the place where the
 // student estimates a hidden charge.
 class ComparisonResultDialog : public CenteredDialog {
     Q_OBJECT

@@ -10,7 +10,7 @@ class Label;
 
 namespace streuwerk {
 
-// Asks before a data memory that holds data is overwritten.
+// Dialog object "BtnBottomDlg": asks before a data memory that holds data is overwritten.
 class MemoryConfirmDialog : public CenteredDialog {
     Q_OBJECT
 public:

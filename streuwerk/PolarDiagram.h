@@ -5,7 +5,7 @@
 
 namespace streuwerk {
 
-// The hits of the counting simulation as a polar diagram around the
+// The polar diagram, window object "Form1": the hits of the counting simulation as a polar diagram around the
 // nucleus: the beam from the left, one blue radial bar per 1° bin of each
 // side, the angle scale and a sketch that names the scattering angle.
 class PolarDiagram : public platform::MdiForm {

@@ -33,8 +33,15 @@ class TrajectoryPanel;
 class ScintillationScreen;
 class AnimationWindow;
 
-// The frame of Streuwerk: three tool panels (one per mode), the MDI area,
-// the status line, the menus and the one timer that drives all modes.
+// The frame of Streuwerk, window object "Streuwerk": three tool panels (one
+// per mode), the MDI area, the status line, the menus and the one timer that
+// drives all modes.
+//
+// Its code is spread over one file per job: ScatteringMainWindow.cpp
+// (creation, panels, start-up), ScatteringMenus.cpp (menus, help keys, pen
+// options, window commands), ModeSwitching.cpp (the three modes, the timer
+// tick, the simulation panel's handlers) and DataMenu.cpp (data memories,
+// comparison, hidden charge, data file).
 class ScatteringMainWindow : public QMainWindow {
     Q_OBJECT
 public:

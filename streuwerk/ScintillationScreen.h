@@ -5,7 +5,7 @@
 
 namespace streuwerk {
 
-// The fluorescent screen of the animated experiment seen from the foil: a
+// Window object "szintillation": the fluorescent screen of the animated experiment seen from the foil: a
 // black strip with its axis, circles of equal scattering angle every 20°,
 // ticks every 10° and red labels. The animation lights its flashes directly
 // in the picture; a redraw wipes them.

@@ -14,7 +14,7 @@ class ScrollBar;
 
 namespace streuwerk {
 
-// The simulation tool panel: charge of the nucleus, start/stop, erase and
+// The simulation tool panel, object "Panel1": charge of the nucleus, start/stop, erase and
 // the unknown-charge check box. The main window handles its events.
 class SimulationPanel : public QFrame {
     Q_OBJECT

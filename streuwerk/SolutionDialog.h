@@ -12,7 +12,7 @@ class Label;
 
 namespace streuwerk {
 
-// Tells the student whether the estimated charge was right, and the truth.
+// Dialog object "Loesung": tells the student whether the estimated charge was right, and the truth.
 class SolutionDialog : public CenteredDialog {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 
 namespace streuwerk {
 
-// The red source shape of the trajectory view: a rounded rectangle whose
+// Control object "RadioProbe": the red source shape of the trajectory view: a rounded rectangle whose
 // vertical centre marks the impact parameter. It reports the mouse to its
 // window, which moves it.
 class SourceShape : public QWidget {

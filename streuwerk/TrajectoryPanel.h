@@ -18,7 +18,7 @@ namespace streuwerk {
 
 class TrajectoryWindow;
 
-// The trajectory tool panel: impact parameter, energy, circle radius and
+// The trajectory tool panel, object "SpeedPanel": impact parameter, energy, circle radius and
 // charge, the shot buttons, erase and zoom. Its handlers drive the
 // trajectory window.
 class TrajectoryPanel : public QFrame {

@@ -8,7 +8,7 @@ namespace streuwerk {
 
 class SourceShape;
 
-// The trajectory window: axes in fm, the nucleus, a dotted circle, the
+// The trajectory window, window object "Berechnungwindow": axes in fm, the nucleus, a dotted circle, the
 // source shape and the paths of single shots and families. Everything is
 // drawn on the drawing surface, which the window shows; at the end of each
 // shot, family and view set-up the surface is saved into the persistent
