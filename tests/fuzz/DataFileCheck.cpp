@@ -1,6 +1,7 @@
 #include "DataFileCheck.h"
 
 #include "streuwerk/DataFile.h"
+#include "streuwerk/ScatteringState.h"
 
 #include <limits>
 
@@ -10,11 +11,10 @@ namespace {
 
 constexpr char kEndOfFileMark = 26;
 constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMostParticles = 2000000000;
 
 // The first range rule an accepted reading breaks, or an empty text.
 QString rangeFault(const SimulationData& data) {
-    if (data.totalSimulated < 0 || data.totalSimulated > kMostParticles)
+    if (data.totalSimulated < 0 || data.totalSimulated > ScatteringState::kMaxSimulated)
         return QStringLiteral("accepted n = %1").arg(data.totalSimulated);
     for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
         if (data.count(bin) < 0)
