@@ -57,7 +57,12 @@ void copyPicture(const QImage& picture) {
 }
 
 bool savePictureAs(QWidget* parent, const QImage& picture, const QString& suggestedName) {
-    const QString suggestedPath = QDir(lastFolder()).filePath(suggestedName);
+    // A window's caption may hold a slash; the name shows the format.
+    QString name = suggestedName;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (!name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        name += QStringLiteral(".png");
+    const QString suggestedPath = QDir(lastFolder()).filePath(name);
     const QString fileName = chooseSaveFile(parent, QStringLiteral("Save picture as"), suggestedPath,
                                             QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
     if (fileName.isEmpty())

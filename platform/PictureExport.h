@@ -19,9 +19,9 @@ QString savePicture(const QImage& picture, const QString& fileName);
 // Puts the picture on the clipboard.
 void copyPicture(const QImage& picture);
 
-// "Save picture as...": asks for a file name (the suggested name in the
-// folder used last, else the pictures folder; ".png" added when missing)
-// and saves the picture there. A failure is reported by the error box.
+// "Save picture as...": asks for a file name (the suggested name, e.g. the
+// window's caption, in the folder used last, else the pictures folder;
+// ".png" added when missing) and saves the picture there. A failure is reported by the error box.
 // True when the picture was saved; false when it failed or the person
 // cancelled.
 bool savePictureAs(QWidget* parent, const QImage& picture, const QString& suggestedName);

@@ -153,9 +153,9 @@ TEST_F(PictureExportTest, SaveAsAddsTheExtensionAndRemembersTheFolder) {
 
     // The next dialog opens where the last picture went; a typed ".PNG" stays.
     answer = path("second.PNG");
-    EXPECT_TRUE(platform::savePictureAs(nullptr, picture, "Polar diagram.png"));
+    EXPECT_TRUE(platform::savePictureAs(nullptr, picture, "R/r² diagram"));
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[1].suggestedPath, path("Polar diagram.png"));
+    EXPECT_EQ(calls[1].suggestedPath, path("R-r² diagram.png"));
     EXPECT_EQ(folderContents(), (QStringList{"orbital.png", "second.PNG"}));
     // Another extension does not hide the format: PNG data gets ".png".
     answer = path("third.jpg");
