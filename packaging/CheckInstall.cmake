@@ -58,6 +58,9 @@ if(NOT installed STREQUAL expected)
   message(SEND_ERROR "installed files differ\nmissing: ${missing}\nunexpected: ${unexpected}")
 endif()
 
+# The whole tree: each component with its desktop entry and icons.
+run_checked("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --no-net ${PREFIX})
+
 foreach(program IN LISTS PROGRAMS)
   set(id ${DESKTOP_ID_PREFIX}.${program})
   set(desktop ${usr}/share/applications/${id}.desktop)
