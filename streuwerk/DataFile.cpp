@@ -104,9 +104,9 @@ std::optional<WholeNumber> readInteger(const QByteArray& line) {
 QString notAnInteger(const QByteArray& line, int lineNumber) {
     if (line.contains(kLineFeed))
         return QStringLiteral("Line %1 of the data file does not end with a carriage return.").arg(lineNumber);
+    // One pass: a "%1" in the line's text is no placeholder.
     return QStringLiteral("'%1' is not a valid integer value (line %2 of the data file)")
-        .arg(QString::fromLatin1(line))
-        .arg(lineNumber);
+        .arg(QString::fromLatin1(line), platform::IntText(lineNumber));
 }
 
 QString outOfRange(const WholeNumber& number, int lineNumber, int64_t lowest, int64_t highest) {

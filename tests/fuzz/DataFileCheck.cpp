@@ -3,6 +3,8 @@
 #include "streuwerk/DataFile.h"
 #include "streuwerk/ScatteringState.h"
 
+#include <QRegularExpression>
+#include <QtGlobal>
 #include <limits>
 
 namespace streuwerk {
@@ -27,12 +29,45 @@ QString rangeFault(const SimulationData& data) {
     return QString();
 }
 
+// Every refusal says where: a line between 1 and 362, or a line count.
+bool namesALine(const QString& message) {
+    static const QRegularExpression where(QStringLiteral("\\b[Ll]ines? (\\d+)\\b|\\b(\\d+) lines\\b"));
+    for (auto match = where.globalMatch(message); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const int number = (found.captured(1).isEmpty() ? found.captured(2) : found.captured(1)).toInt();
+        if (number >= 0 && number <= kDataFileLines)
+            return true;
+    }
+    return false;
+}
+
+// Qt's complaints while reading (a text taken for a placeholder, say) are
+// faults of the reader, too.
+QString qtWarnings;
+
+void collectQtWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        qtWarnings += message;
+}
+
+DataFileReading readCollectingWarnings(const QByteArray& text) {
+    qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectQtWarning);
+    DataFileReading reading = parseDataFile(text);
+    qInstallMessageHandler(previous);
+    return reading;
+}
+
 }  // namespace
 
 DataFileCheck checkDataFileText(const QByteArray& text) {
     DataFileCheck check;
-    const DataFileReading reading = parseDataFile(text);
+    const DataFileReading reading = readCollectingWarnings(text);
     check.accepted = reading.ok;
+    if (!qtWarnings.isEmpty()) {
+        check.fault = QStringLiteral("Qt warned while reading: ") + qtWarnings;
+        return check;
+    }
 
     // Byte 26 ends the text: what follows it must not matter.
     const qsizetype mark = text.indexOf(kEndOfFileMark);
@@ -46,8 +81,8 @@ DataFileCheck checkDataFileText(const QByteArray& text) {
     }
 
     if (!reading.ok) {
-        if (reading.error.isEmpty())
-            check.fault = QStringLiteral("refused without a message");
+        if (!namesALine(reading.error))
+            check.fault = QStringLiteral("the refusal names no line: '%1'").arg(reading.error);
         return check;
     }
     check.fault = rangeFault(reading.data);

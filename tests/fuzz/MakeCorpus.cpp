@@ -101,6 +101,8 @@ std::vector<std::pair<QString, QByteArray>> variedSeeds() {
         {QStringLiteral("damaged-blank-before-number"), withLine(typical, 40, " 12")},
         {QStringLiteral("damaged-plus-sign"), withLine(typical, 41, "+12")},
         {QStringLiteral("damaged-hexadecimal"), withLine(typical, 42, "$1F")},
+        {QStringLiteral("damaged-placeholder-in-line"), withLine(typical, 43, "%1")},
+        {QStringLiteral("damaged-superscript-placeholder-in-line"), withLine(typical, 44, "%\xB3\xB3")},
         {QStringLiteral("damaged-n-beyond-maximum"), withLine(typical, 1, "2000000001")},
         {QStringLiteral("damaged-charge-beyond-16-bits"), withLine(typical, 2, "65615")},
         {QStringLiteral("damaged-negative-count"), withLine(typical, 250, "-5")},

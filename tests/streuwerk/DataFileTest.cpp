@@ -116,6 +116,9 @@ TEST(DataFileTest, RefusesDamagedAndForeignFilesWithAMessageThatNamesTheFault) {
         {"empty line inside", withLine(100, ""), "'' is not a valid integer value (line 100"},
         {"lone minus", withLine(5, "-"), "'-' is not a valid integer value (line 5"},
         {"real number", withLine(6, "1.5"), "'1.5' is not a valid integer value"},
+        // The line's text is no placeholder for the line number.
+        {"placeholder", withLine(7, "%1"), "'%1' is not a valid integer value (line 7 of the data file)"},
+        {"placeholder of Latin-1 digits", withLine(8, "%\xB3\xB3"), "'%³³' is not a valid integer value (line 8 of"},
         {"negative n", withLine(1, "-1"), "-1 in line 1 of the data file lies outside 0..2000000000"},
         {"n beyond the simulation's maximum", withLine(1, "2000000001"), "line 1"},
         {"n beyond 32 bits", withLine(1, "99999999999"), "line 1"},
