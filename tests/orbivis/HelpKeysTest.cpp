@@ -1,10 +1,14 @@
 #include "orbivis/AboutBox.h"
+#include "orbivis/ParticleDialog.h"
+#include "orbivis/Physics.h"
+#include "orbivis/ProgramState.h"
 #include "orbivis/ViewerMainWindow.h"
 #include "common/TestSupport.h"
 #include "platform/HelpViewer.h"
 #include "platform/MdiForm.h"
 #include "platform/PersonNames.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -87,6 +91,37 @@ TEST_F(HelpKeysTest, F1ReturnsToTheContentsAfterALinkWasFollowed) {
     EXPECT_EQ(press(Qt::Key_F1), QStringLiteral("orbivis.html"));
     EXPECT_FALSE(platform::helpViewer().source().hasFragment());
     EXPECT_EQ(platform::helpViewer().verticalScrollBar()->value(), 0);
+}
+
+// The worked examples of the help quote the length unit and the energies
+// that the program shows for each particle pair.
+TEST(HelpNumbers, WorkedExamplesShowWhatTheProgramComputes) {
+    platform::helpResource(QStringLiteral("Orbivis.HLP"));  // loads the help resources
+    QFile file(QStringLiteral(":/help/orbivis.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    const double electron = Constants::Elektronenmasse;
+    const struct {
+        const char* system;
+        double orbitMass, nucleusMass, nucleusCharge;
+        const char* prefix;
+    } pairs[] = {
+        {"hydrogen", electron, Constants::Protonmasse, 1, "a0 = "},
+        {"deuterium", electron, particleMass(1875.61, 1), 1, "r0 = "},
+        {"He⁺ ion", electron, particleMass(3727.38, 1), 2, "r0 = "},
+        {"positronium", electron, particleMass(511.0, 0), 1, "r0 = "},
+        {"muonic hydrogen", Constants::Myonmasse, Constants::Protonmasse, 1, "r0 = "},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.system);
+        const double mu = reducedMass(pair.orbitMass, pair.nucleusMass);
+        const QString unit = lengthUnitText(QLatin1String(pair.prefix), lengthUnit(mu, -1.0, pair.nucleusCharge));
+        auto energy = [&](int n) {
+            return energyText(levelEnergy(n, mu, -1.0, pair.nucleusCharge)).trimmed().replace(QLatin1Char('-'), QChar(0x2212));
+        };
+        const QString row = QStringLiteral("<td>%1</td><td>%2 eV (%3)</td>").arg(unit, energy(1), energy(2));
+        EXPECT_TRUE(help.contains(row)) << qPrintable(row);
+    }
 }
 
 TEST(OrbivisAboutBox, NamesNoPerson) {

@@ -4,9 +4,11 @@
 #include "streuwerk/AboutBox.h"
 #include "streuwerk/ScatteringMainWindow.h"
 #include "streuwerk/ScatteringState.h"
+#include "streuwerk/TrajectoryIntegrator.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -89,6 +92,86 @@ TEST_F(HelpKeysTest, TheComparisonResultsHelpButtonShowsTheProgramHelpAboveTheDi
     main->Spektrenteilen1->trigger();
     EXPECT_EQ(page, QStringLiteral("streuwerk.html"));
     EXPECT_TRUE(modalAboveDialog);
+}
+
+// The help quotes numbers that the trajectory mode shows; they must stay
+// what the program computes.
+class HelpNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::helpResource(QStringLiteral("Streuwerk.HLP"));  // loads the help resources
+        for (const char* page : {":/help/streuwerk.html", ":/help/kompenda.html"}) {
+            QFile file{QString::fromLatin1(page)};
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+            help += QString::fromUtf8(file.readAll());
+        }
+        help = help.simplified();  // a quoted number may be broken over two lines
+    }
+    // One single shot to its end; the smallest distance from the nucleus, fm.
+    double shoot(double impactFm, double energyMeV, int charge, double viewWidth) {
+        s.TrajectoryCharge = int16_t(charge);
+        s.ViewWidth = viewWidth;
+        TrajectoryIntegrator path(s);
+        path.startSingleShot(impactFm, energyMeV);
+        // Tick by tick as the window shows it: the read-out after each tick's
+        // steps; the last tick replaces its read-out by the formula's angle.
+        QStringList readOuts;
+        double closest = 1e9;
+        bool finished = false;
+        while (!finished) {
+            for (int i = 0; i < TrajectoryIntegrator::stepsPerTick(viewWidth); ++i) {
+                path.step();
+                closest = std::min(closest, s.Distance * 1e15);
+            }
+            readOuts << path.runningAngleText();
+            finished = path.finished();
+        }
+        firstReadOut = readOuts.first();
+        lastReadOut = readOuts.size() > 1 ? readOuts[readOuts.size() - 2] : QString();
+        finalReadOut = path.formulaAngleText();
+        return closest;
+    }
+    static QString angleOf(const QString& readOut) {
+        return readOut.section(QLatin1Char(':'), 1).remove(QStringLiteral("°")).trimmed();
+    }
+
+    ScatteringState s;
+    QString help, firstReadOut, lastReadOut, finalReadOut;
+};
+
+TEST_F(HelpNumbers, FormulaAnglesOfTheTableAndTheActivities) {
+    const struct {
+        int impactFm;
+        const char* angle;
+    } table[] = {{400, "8.1"}, {200, "16.2"}, {100, "31.8"}, {50, "59.3"}, {30, "86.9"}, {20, "109.8"}, {10, "141.3"}};
+    for (const auto& row : table) {
+        shoot(row.impactFm, 4.0, 79, 1600.0);
+        EXPECT_EQ(angleOf(finalReadOut), QLatin1String(row.angle)) << row.impactFm;
+        EXPECT_TRUE(help.contains(QStringLiteral("<td>%1</td>").arg(QLatin1String(row.angle)))) << row.angle;
+    }
+}
+
+TEST_F(HelpNumbers, RunningReadOutOfTheDefaultShot) {
+    shoot(200, 4.0, 79, 1600.0);
+    EXPECT_EQ(angleOf(firstReadOut), QStringLiteral("170.1"));
+    EXPECT_EQ(angleOf(lastReadOut), QStringLiteral("19.5"));
+    EXPECT_EQ(angleOf(finalReadOut), QStringLiteral("16.2"));
+    for (const char* quoted : {"170.1°", "19.5°", "16.2°"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(quoted))) << quoted;
+}
+
+TEST_F(HelpNumbers, ClosestApproachOfHeadOnShots) {
+    const struct {
+        double energyMeV;
+        int charge;
+        double viewWidth;
+        int quotedFm;
+    } shots[] = {{4.0, 79, 1600.0, 54}, {4.0, 79, 200.0, 41}, {7.0, 79, 1600.0, 32}, {4.0, 40, 1600.0, 28}};
+    for (const auto& shot : shots) {
+        const double closest = shoot(0, shot.energyMeV, shot.charge, shot.viewWidth);
+        EXPECT_NEAR(closest, shot.quotedFm, 1.0) << shot.energyMeV << " MeV, Z " << shot.charge;
+        EXPECT_TRUE(help.contains(QStringLiteral("about %1 fm").arg(shot.quotedFm))) << shot.quotedFm;
+    }
 }
 
 TEST(StreuwerkAboutBox, NamesNoPerson) {
