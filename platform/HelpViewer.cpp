@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextCursor>
 
 static void initHelpResources() { Q_INIT_RESOURCE(help); }
@@ -87,9 +88,10 @@ void HelpViewer::resizeEvent(QResizeEvent* event) {
 void HelpViewer::placeFindField() {
     const int height = findField_->sizeHint().height();
     setViewportMargins(0, height + 2 * kFindMargin, 0, 0);
+    // Beside the vertical scroll bar, which runs the whole height.
     const QRect inside = contentsRect();
-    findField_->setGeometry(inside.left() + kFindMargin, inside.top() + kFindMargin,
-                            inside.width() - 2 * kFindMargin, height);
+    const int width = inside.width() - 2 * kFindMargin - verticalScrollBar()->sizeHint().width();
+    findField_->setGeometry(inside.left() + kFindMargin, inside.top() + kFindMargin, width, height);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
