@@ -111,9 +111,8 @@ QString notAnInteger(const QByteArray& line, int lineNumber) {
 
 QString outOfRange(const WholeNumber& number, int lineNumber, int64_t lowest, int64_t highest) {
     return QStringLiteral("%1 in line %2 of the data file lies outside %3..%4")
-        .arg(QString::fromLatin1(number.digits))
-        .arg(lineNumber)
-        .arg(platform::IntText(lowest), platform::IntText(highest));
+        .arg(QString::fromLatin1(number.digits), platform::IntText(lineNumber), platform::IntText(lowest),
+             platform::IntText(highest));
 }
 
 }  // namespace
