@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -114,6 +115,11 @@ std::string RandomActions::report() const {
     for (const QString& action : last_)
         out << "  " << action.toStdString() << '\n';
     return out.str();
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
 bool reachable(const QAction* item) {

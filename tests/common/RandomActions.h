@@ -69,6 +69,10 @@ private:
     int count_ = 0;
 };
 
+// Types `text` into the widget key by key, also characters that have no
+// key of their own on a plain keyboard.
+void typeText(QWidget* widget, const QString& text);
+
 // Whether a user can reach the menu item: it and every menu above it are
 // visible and enabled.
 bool reachable(const QAction* item);
