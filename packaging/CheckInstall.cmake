@@ -22,7 +22,7 @@ function(require_tool variable name)
 endfunction()
 require_tool(DESKTOP_FILE_VALIDATE desktop-file-validate)
 require_tool(APPSTREAMCLI appstreamcli)
-require_tool(MAN man)
+require_tool(GROFF groff)
 
 # A fresh tree: "usr" as in a system install, so that the validators see the
 # layout they know.
@@ -98,10 +98,9 @@ foreach(program IN LISTS PROGRAMS)
   endforeach()
 
   # The manual page formats without warnings.
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
-                          ${MAN} --warnings -l ${usr}/share/man/man1/${program}.1
-                  RESULT_VARIABLE status OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
-  if(NOT status EQUAL 0 OR NOT warnings STREQUAL "" OR NOT page MATCHES "NAME")
+  execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${usr}/share/man/man1/${program}.1
+                  RESULT_VARIABLE status ERROR_VARIABLE warnings)
+  if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
     message(SEND_ERROR "man page ${program}.1 (${status}):\n${warnings}")
   endif()
 

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream groff-base
   dpkg-dev file
 )
 
