@@ -23,6 +23,7 @@ endfunction()
 require_tool(DESKTOP_FILE_VALIDATE desktop-file-validate)
 require_tool(APPSTREAMCLI appstreamcli)
 require_tool(GROFF groff)
+require_tool(GZIP gzip)
 
 # A fresh tree: "usr" as in a system install, so that the validators see the
 # layout they know.
@@ -41,7 +42,7 @@ foreach(program IN LISTS PROGRAMS)
        bin/${program}
        share/applications/${id}.desktop
        share/metainfo/${id}.metainfo.xml
-       share/man/man1/${program}.1
+       share/man/man1/${program}.1.gz
        share/icons/hicolor/scalable/apps/${program}.svg)
   foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${program}.png)
@@ -98,9 +99,10 @@ foreach(program IN LISTS PROGRAMS)
   endforeach()
 
   # The manual page formats without warnings.
-  execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${usr}/share/man/man1/${program}.1
-                  RESULT_VARIABLE status ERROR_VARIABLE warnings)
-  if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
+  execute_process(COMMAND ${GZIP} -dc ${usr}/share/man/man1/${program}.1.gz
+                  COMMAND ${GROFF} -man -Tutf8 -ww -z
+                  RESULTS_VARIABLE status ERROR_VARIABLE warnings)
+  if(NOT status STREQUAL "0;0" OR NOT warnings STREQUAL "")
     message(SEND_ERROR "man page ${program}.1 (${status}):\n${warnings}")
   endif()
 
