@@ -14,7 +14,7 @@ constexpr int usageError = 2;
 // toolkit accepts them with one or two dashes.
 constexpr std::array<std::string_view, 14> toolkitOptionsWithValue = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
-    "qwindowicon", "geometry", "title", "display", "style", "stylesheet", "session", "qmljsdebugger"};
+    "qwindowicon", "geometry", "title", "name", "display", "style", "stylesheet", "session"};
 constexpr std::array<std::string_view, 4> toolkitOptionsAlone = {"reverse", "widgetcount", "nograb",
                                                                  "dograb"};
 
