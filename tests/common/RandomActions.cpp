@@ -108,6 +108,11 @@ void RandomActions::log(const QString& action) {
         last_.pop_front();
 }
 
+void RandomActions::trace(const QString& line) const {
+    if (trace_)
+        std::cout << "    " << line.toStdString() << std::endl;
+}
+
 std::string RandomActions::report() const {
     std::ostringstream out;
     out << "seed " << seed_ << " (replay: RANDOM_ACTION_SEED=" << seed_ << " RANDOM_ACTION_STEPS=" << count_

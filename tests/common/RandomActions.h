@@ -55,6 +55,8 @@ public:
     // Notes an action; the log keeps the last kKeptActions.
     void log(const QString& action);
     int actionCount() const { return count_; }
+    // Prints a line only while every action is traced (RANDOM_ACTION_TRACE=1).
+    void trace(const QString& line) const;
     // The seed, the number of actions taken and the last actions, for a
     // failure message.
     std::string report() const;

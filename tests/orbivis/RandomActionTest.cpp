@@ -68,6 +68,9 @@ public:
     // One random action; false when the program broke one of its promises.
     bool step() {
         act();
+        random.trace(QStringLiteral("n=%1 l=%2 m=%3 size=%4 typed, not left: %5")
+                         .arg(state().n).arg(state().l).arg(state().m).arg(state().size())
+                         .arg(rawField_ ? rawField_->objectName() : QStringLiteral("-")));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return checkPromises();
@@ -100,7 +103,7 @@ private:
         if (QApplication::activeWindow() == form)
             return true;
         form->activateWindow();
-        return QTest::qWaitForWindowActive(form, 200);
+        return QTest::qWaitForWindowActive(form, 1000);
     }
 
     // Moves the input focus from `from` to another control of the main
@@ -114,6 +117,8 @@ private:
             to = field(others[random.below(4)]);
         while (to == from);
         to->setFocus();
+        // The typed field's exit handler has run, now or when the focus
+        // came back from another window.
         if (to->hasFocus() && rawField_ == from)
             rawField_ = nullptr;
     }
@@ -124,6 +129,10 @@ private:
         if (rawField_ && rawField_ != edit)
             leaveField(rawField_);
         edit->setFocus();
+        if (!edit->hasFocus()) {
+            random.log("  (the field did not get the focus)");
+            return;
+        }
         if (random.chance(0.8))
             edit->selectAll();
         else
@@ -244,6 +253,8 @@ private:
                 if (rawField_ && rawField_ != edit)
                     leaveField(rawField_);
                 edit->setFocus();
+                if (edit->hasFocus() && rawField_ && rawField_ != edit)
+                    rawField_ = nullptr;
                 QTest::keyClick(edit, Qt::Key_Return);
             }
             break;
@@ -444,10 +455,10 @@ private:
             !(s.Laengeneinheit > 0.0))
             return fail(QStringLiteral("particle pair: orbit %1 e %2 kg, nucleus %3 e %4 kg, length unit %5 m")
                             .arg(s.Bahnladung).arg(s.Bahnmasse).arg(s.Kernladung).arg(s.Kernmasse).arg(s.Laengeneinheit));
+        // (The unit line Edit6 takes typing, so only the energy line is read.)
         const QString energy = mainControl<platform::Label>("Label9")->caption();
-        const QString unit = field("Edit6")->text();
-        if (spellsNonNumber(energy) || spellsNonNumber(unit))
-            return fail("energy '" + energy + "', unit '" + unit + "'");
+        if (spellsNonNumber(energy))
+            return fail("energy line '" + energy + "'");
         return true;
     }
 

@@ -91,6 +91,9 @@ public:
             const bool yes = k >= answers_.size() || answers_[k];
             random.log("  question: " + notifier.confirmations[i] + (yes ? " - Yes" : " - No"));
         }
+        random.trace(QStringLiteral("n=%1 charge=%2 shown=%3 stopped=%4")
+                         .arg(scatteringState().TotalSimulated).arg(scatteringState().SimCharge)
+                         .arg(scatteringState().ChargeKnown).arg(scatteringState().SimStopped));
         if (main->Label1->caption() != status_) {
             status_ = main->Label1->caption();
             random.log("  status: " + status_);
