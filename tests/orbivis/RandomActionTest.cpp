@@ -301,6 +301,7 @@ private:
         case 10: {
             random.log("redraw button");
             mainControl<QPushButton>("Button1")->click();
+            checkCompletedPass();
             break;
         }
         case 11:
@@ -308,6 +309,7 @@ private:
             if (random.chance(0.7)) {
                 random.log("Timer1 tick");
                 QMetaObject::invokeMethod(mainControl<QTimer>("Timer1"), "timeout");
+                checkCompletedPass();
             } else {
                 const int ms = random.between(0, 350);
                 random.log(QStringLiteral("wait %1 ms").arg(ms));
@@ -392,6 +394,20 @@ private:
         }
     }
 
+    // A pass over valid numbers completes: every request cleared, "State:
+    // ready". (Views resized later set their requests again, so this is
+    // looked at right after the pass.)
+    void checkCompletedPass() {
+        const ProgramState& s = state();
+        if (rawField_ || !broken.isEmpty())
+            return;
+        if (s.NeuPunktdichte + s.NeuFarbig + s.Neu3D + s.NeuKugel + s.NeuRadial + s.NeuFormel != 0 ||
+            form->Label1->caption() != "State: ready")
+            passBroken_ = QStringLiteral("after a redraw pass: requests %1%2%3%4%5%6, status '%7'")
+                              .arg(s.NeuPunktdichte).arg(s.NeuFarbig).arg(s.Neu3D).arg(s.NeuKugel)
+                              .arg(s.NeuRadial).arg(s.NeuFormel).arg(form->Label1->caption());
+    }
+
     bool fail(const QString& promise) {
         broken = promise;
         return false;
@@ -403,6 +419,8 @@ private:
             return fail("a modal window stayed open: " + modal->objectName());
         if (!notifier.errors.isEmpty())
             return fail("error box: " + notifier.errors.join(" | "));
+        if (!passBroken_.isEmpty())
+            return fail(passBroken_);
 
         // The six views exist for the whole run.
         if (form->mdiArea()->subWindowList().size() != 6)
@@ -462,6 +480,7 @@ private:
         return true;
     }
 
+    QString passBroken_;
     platform::Edit* rawField_ = nullptr;  // a quantum-number field typed into and not yet left
     bool closeViews_;
     bool extremeMasses_;

@@ -84,8 +84,12 @@ public:
         act();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (qsizetype i = messages; i < notifier.informations.size(); ++i)
+        for (qsizetype i = messages; i < notifier.informations.size(); ++i) {
             random.log("  message: " + notifier.informations[i]);
+            for (int memory : {1, 2})
+                if (notifier.informations[i] == QStringLiteral("Daten wurden in den Speicher %1 übertragen!").arg(memory))
+                    transferred_ = memory;
+        }
         for (qsizetype i = questions; i < notifier.confirmations.size(); ++i) {
             const size_t k = size_t(i - questions);
             const bool yes = k >= answers_.size() || answers_[k];
@@ -636,6 +640,24 @@ private:
         if (!main->Label1->caption().startsWith("State:"))
             return fail("status line '" + main->Label1->caption() + "'");
 
+        // A transfer keeps n and both sides of every angle, and names them.
+        if (transferred_ != 0) {
+            const int memory = transferred_;
+            transferred_ = 0;
+            const auto& kept = memory == 1 ? s.Memory1 : s.Memory2;
+            if (kept[0] != s.TotalSimulated)
+                return fail(QStringLiteral("memory %1 holds n %2, not %3").arg(memory).arg(kept[0]).arg(s.TotalSimulated));
+            for (int k = 1; k <= 179; ++k)
+                if (kept[size_t(k)] != s.Counts[k] + s.Counts[-k])
+                    return fail(QStringLiteral("memory %1 holds %2 at %3 degrees, not %4")
+                                    .arg(memory).arg(kept[size_t(k)]).arg(k).arg(s.Counts[k] + s.Counts[-k]));
+            const QString charge = s.ChargeKnown == 1 ? QString::number(chargeBar->position()) : QStringLiteral("?");
+            const QString caption = QStringLiteral("Speicher %1: Z=%2; n=%3").arg(memory).arg(charge).arg(s.TotalSimulated);
+            const QString shown = item(memory == 1 ? "Spektrum1Leer1" : "Spektrum2leer1")->text();
+            if (shown != caption)
+                return fail("memory item '" + shown + "', not '" + caption + "'");
+        }
+
         // A loaded file is taken over exactly.
         if (unexpectedLoad_)
             return fail("a damaged file was loaded: '" + chosenFile_ + "'");
@@ -661,6 +683,7 @@ private:
     QMap<QString, ExpectedData> expected_;  // the content of every file written
     std::optional<ExpectedData> justLoaded_;
     bool unexpectedLoad_ = false;
+    int transferred_ = 0;  // the memory a transfer just filled
     bool expectErrors_ = false;
 };
 
