@@ -85,12 +85,14 @@ void timePaints(benchmark::State& bench, const Case& c, const Form& form, double
 }
 
 // Every size with every state, in milliseconds of real time, medians of
-// `repetitions` runs.
+// `repetitions` runs. The CPU column is the whole process's (all threads):
+// on a busy machine it shows the work when the real time shows the waiting.
 inline void allCases(benchmark::internal::Benchmark* b, int repetitions) {
     for (int64_t size = 0; size < int64_t(kSizes.size()); ++size)
         for (int64_t q = 0; q < int64_t(kStates.size()); ++q)
             b->Args({size, q});
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(repetitions)->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true);
 }
 
 }  // namespace orbivisbench

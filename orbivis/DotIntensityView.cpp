@@ -7,6 +7,8 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <thread>
 
@@ -160,6 +162,190 @@ void scatterDots(QImage& image, const std::vector<double>& densities, int W2, in
     random.setSeed(generatorStateAfter(start, drawsBefore[size_t(parts)]));
 }
 
+namespace {
+
+constexpr double kGeneratorStates = 4294967296.0;  // 2^32
+constexpr uint32_t kLastState = 0xFFFFFFFFu;
+
+// The generator's step taken 1 to 4 times: x -> multiplier * x + increment.
+struct GeneratorJump {
+    uint32_t multiplier;
+    uint32_t increment;
+};
+constexpr std::array<GeneratorJump, 4> kJumps = [] {
+    std::array<GeneratorJump, 4> jumps{};
+    GeneratorJump jump{1u, 0u};
+    for (GeneratorJump& next : jumps) {
+        jump = {jump.multiplier * 134775813u, jump.increment * 134775813u + 1u};
+        next = jump;
+    }
+    return jumps;
+}();
+
+// The plain trial with the shifted state s, as Random::real() gives u.
+bool plainTrial(uint32_t shifted, double normaliser, double v) {
+    return double(shifted) / kGeneratorStates * normaliser / v <= 1.0;
+}
+
+// Thresholds from enclosures 0 < low <= v <= high, as multiples of the
+// states per unit of v / N. The plain trial rounds u * N and the quotient
+// once each; the margins of a few units (with the rounding of 1 / N and of
+// these products) cover both, so s < lit lights for every v of the
+// enclosure and s > dark lights for none.
+class EnclosedThresholds {
+public:
+    explicit EnclosedThresholds(double normaliser)
+        : litScale_(1.0 / normaliser * (1.0 - 16.0 * kUnitRoundoff) * kGeneratorStates),
+          darkScale_(1.0 / normaliser * (1.0 + 16.0 * kUnitRoundoff) * kGeneratorStates) {}
+
+    TrialThresholds operator()(double low, double high) const {
+        // Truncation is the floor of these non-negative values; one more is
+        // at least the ceiling.
+        const int64_t lit = int64_t(std::min(low * litScale_, double(kLastState)));
+        const int64_t dark = int64_t(std::min(high * darkScale_, double(kLastState))) + 1;
+        // u = 0 lights every point of density <> 0.
+        return {uint32_t(std::max<int64_t>(lit, 1)), uint32_t(std::min<int64_t>(dark, kLastState))};
+    }
+
+private:
+    static constexpr double kUnitRoundoff = 1.1102230246251565e-16;
+    double litScale_, darkScale_;
+};
+
+}  // namespace
+
+TrialThresholds exactTrialThresholds(double v, double normaliser) {
+    if (v == 0.0)
+        return {0, 0};
+    if (plainTrial(kLastState, normaliser, v))
+        return {kLastState, kLastState};  // the last state is left to the plain trial
+    // The trial lights for s = 0 and not for the last state, and u * N / v
+    // grows with s: the last lit state by bisection.
+    uint32_t lit = 0, unlit = kLastState;
+    while (unlit - lit > 1) {
+        const uint32_t middle = lit + (unlit - lit) / 2;
+        (plainTrial(middle, normaliser, v) ? lit : unlit) = middle;
+    }
+    return {lit + 1, lit};
+}
+
+void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P,
+              double normaliser, platform::Random& random, unsigned threads) {
+    if (W2 < 0 || H2 < 0)
+        return;
+    const long columns = long(W2) + 1, rows = long(H2) + 1;
+    const unsigned parts = partsFor(columns * rows, threads);
+    const DensityEnclosure enclosure(kernel, P);
+
+    // Pass 1: the thresholds of every point (column a holds i = W2 - a,
+    // row b within it j = H2 - b), and the points of density <> 0 in each
+    // column. R^2 comes exact from the table shared by mirrored distances;
+    // the angular factor, exactly 1 for l = 0, is enclosed.
+    // The thresholds take the place of the column's R^2 once these are read.
+    std::vector<double> radialSquares = radialSquareTable(kernel, W2, H2, P, parts);
+    static_assert(sizeof(TrialThresholds) == sizeof(double));
+    auto thresholdsAt = [&](long column, long row) {
+        return std::bit_cast<TrialThresholds>(radialSquares[size_t(column * rows + row)]);
+    };
+    std::vector<uint64_t> drawingPoints(size_t(columns), 0);
+    const bool angular = kernel.l != 0 || !kernel.valid();
+    const EnclosedThresholds enclosed(normaliser);
+    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+        WaveKernel plain = kernel;
+        const size_t count = size_t(rows);
+        std::vector<int32_t> a(count, 0), b(count);
+        std::vector<double> low(count), high(count);
+        for (long row = 0; row < rows; ++row)
+            b[size_t(row)] = int32_t(row);
+        for (long column = part; column < columns; column += partCount) {
+            double* R2 = radialSquares.data() + column * rows;
+            if (angular) {
+                std::fill(a.begin(), a.end(), int32_t(column));
+                enclosure.encloseWithRadialSquares(a.data(), b.data(), R2, low.data(), high.data(), count);
+            } else {
+                std::copy(R2, R2 + rows, low.begin());
+                std::copy(R2, R2 + rows, high.begin());
+            }
+            uint64_t drawing = 0;
+            for (long row = 0; row < rows; ++row) {
+                TrialThresholds t;
+                if (low[size_t(row)] > 0.0)
+                    t = enclosed(low[size_t(row)], high[size_t(row)]);
+                else if (high[size_t(row)] != 0.0)
+                    t = exactTrialThresholds(
+                        quarterPlaneDensity(plain, W2 - int(column), H2 - int(row), W2, H2, P), normaliser);
+                R2[row] = std::bit_cast<double>(t);
+                drawing += t.lit != 0;
+            }
+            drawingPoints[size_t(column)] = drawing;
+        }
+    });
+
+    // Each column starts where the generator stands after the columns
+    // before it (four draws a point of density <> 0).
+    const uint32_t start = random.seed();
+    std::vector<uint32_t> columnState(static_cast<size_t>(columns));
+    uint64_t draws = 0;
+    for (long column = 0; column < columns; ++column) {
+        columnState[size_t(column)] = generatorStateAfter(start, draws);
+        draws += 4u * drawingPoints[size_t(column)];
+    }
+
+    // Pass 2: the trials. A column's points run down the image, a row apart
+    // each; bands of columns are worked through a block of rows at a time,
+    // so the pixels written stay in few cache lines and memory pages.
+    std::vector<QRgb*> rowStart(size_t(std::max(image.height(), 0)));
+    for (int y = 0; y < image.height(); ++y)
+        rowStart[size_t(y)] = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const int width = image.width(), height = image.height();
+    const QRgb white = platform::toQRgb(platform::clWhite);
+    constexpr long kBand = 16, kBlock = 64;
+    const long bands = (columns + kBand - 1) / kBand;
+    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+        WaveKernel plain = kernel;
+        for (long band = part; band < bands; band += partCount) {
+            const long first = band * kBand, last = std::min(columns, first + kBand);
+            for (long block = 0; block < rows; block += kBlock) {
+                for (long column = first; column < last; ++column) {
+                    const int i = W2 - int(column);
+                    uint32_t state = columnState[size_t(column)];
+                    for (long row = block; row < std::min(rows, block + kBlock); ++row) {
+                        const TrialThresholds t = thresholdsAt(column, row);
+                        if (t.lit == 0)
+                            continue;
+                        // The four draws of the point, each straight from the
+                        // state before them, so they need not wait for one
+                        // another.
+                        uint32_t shifted[4];
+                        for (int trial = 0; trial < 4; ++trial)
+                            shifted[trial] = kJumps[size_t(trial)].multiplier * state
+                                             + kJumps[size_t(trial)].increment + 0x80000000u;
+                        state = kJumps[3].multiplier * state + kJumps[3].increment;
+                        const int j = H2 - int(row);
+                        const int x[4] = {i, CW - i, CW - i, i};
+                        const int y[4] = {j, j, CH - j, CH - j};
+                        double v = -1.0;  // the plain density, once a draw needs it
+                        for (int trial = 0; trial < 4; ++trial) {
+                            bool lit = shifted[trial] < t.lit;
+                            if (!lit && shifted[trial] <= t.dark) {
+                                if (v < 0.0)
+                                    v = quarterPlaneDensity(plain, i, j, W2, H2, P);
+                                lit = plainTrial(shifted[trial], normaliser, v);
+                            }
+                            // Most of a picture is dark: the pixels touched are
+                            // only those lit.
+                            if (lit && x[trial] < width && y[trial] < height)
+                                rowStart[size_t(y[trial])][x[trial]] = white;
+                        }
+                    }
+                    columnState[size_t(column)] = state;
+                }
+            }
+        }
+    });
+    random.setSeed(generatorStateAfter(start, draws));
+}
+
 DotIntensityTicks dotIntensityTicks(int size) {
     struct Band {
         int largestSize;
@@ -258,8 +444,7 @@ void DotIntensityView::FormPaint() {
     const DotIntensityMaxima maxima = dotIntensityMaxima(kernel, s.size());
     const double normaliser = maxima.maxR * maxima.maxP * 2.001;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const std::vector<double> densities = quarterPlaneDensities(kernel, W2, H2, P, threads);
-    scatterDots(bitmap_.image, densities, W2, H2, CW, CH, normaliser, orbivisRandom(), threads);
+    drawDots(bitmap_.image, kernel, W2, H2, CW, CH, P, normaliser, orbivisRandom(), threads);
     // The angle of the last point, (0, 0), stays behind as in the plain loop.
     if (W2 >= 0 && H2 >= 0)
         s.Winkel = H2 == 0 ? kHalfPi : std::atan(double(-W2) / double(-H2));

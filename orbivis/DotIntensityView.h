@@ -39,6 +39,28 @@ std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int 
 void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH,
                  double normaliser, platform::Random& random, unsigned threads);
 
+// A point's four trials as bounds on the shifted generator state s of a
+// draw (u = s / 2^32): s < lit lights the pixel, s > dark leaves it; in
+// between the point's plain density decides. lit = 0 marks a point of
+// density 0, which draws no numbers.
+struct TrialThresholds {
+    uint32_t lit = 0;
+    uint32_t dark = 0;
+};
+
+// The thresholds of a point of density v exactly as the plain trial
+// u * N / v <= 1 decides them.
+TrialThresholds exactTrialThresholds(double v, double normaliser);
+
+// The dot picture of scatterDots(quarterPlaneDensities(...)), pixel for
+// pixel and with the same draws, without the densities' full cost: each
+// point's density is enclosed by fast formulas (DensityEnclosure), which
+// settle nearly every trial; the plain density is computed only where a
+// draw falls between the bounds, or where the bounds cannot tell whether
+// the density is 0.
+void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P,
+              double normaliser, platform::Random& random, unsigned threads);
+
 // The generator's state after `steps` further draws from `state`.
 uint32_t generatorStateAfter(uint32_t state, uint64_t steps);
 

@@ -1,7 +1,13 @@
 #include "orbivis/ViewSampling.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <emmintrin.h>
+#include <limits>
 
 namespace orbivis {
 
@@ -117,6 +123,285 @@ unsigned usefulThreads(long work, long perThread) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const long useful = std::max(1L, work / std::max(1L, perThread));
     return unsigned(std::min<long>(long(cores), useful));
+}
+
+}  // namespace orbivis
+
+namespace orbivis {
+
+namespace {
+
+constexpr double kUnitRoundoff = 1.1102230246251565e-16;  // 2^-53
+// |library cos(arctan(a / b)) - b / sqrt(a^2 + b^2)|: a few 1e-16 from the
+// rounding of a / b, of the arc tangent, the cosine and the quotient;
+// taken a hundred times larger.
+constexpr double kCosineSlack = 1e-13;
+// Relative distance of the enclosed R^2 from the plain R^2 beyond the
+// Laguerre bound: the exponential's error (taken 16 units) and the
+// roundings of the products and the square.
+constexpr double kRadialSquareSlack = 64.0 * kUnitRoundoff;
+// Below this e^(-r/n) and R^2 the enclosure's relative bounds are not
+// trusted (subnormal numbers lose relative precision).
+constexpr double kSmallestExponent = -660.0;
+constexpr double kSmallestTrusted = 1e-250;
+
+constexpr std::size_t kEnclosureLanes = 4;  // points side by side
+// The lanes as one value of the compiler's vector extension, so the
+// arithmetic below runs on whole vector registers: the operations are the
+// IEEE ones of the scalar code, lane by lane.
+using Lanes = double __attribute__((vector_size(8 * kEnclosureLanes)));
+using IntLanes = int32_t __attribute__((vector_size(4 * kEnclosureLanes)));
+using BitLanes = int64_t __attribute__((vector_size(8 * kEnclosureLanes)));
+
+// Correctly rounded square roots, as std::sqrt gives them.
+// (Vectors go in and out by reference: passing them by value would depend
+// on the instruction set.)
+inline void squareRoot(const Lanes& x, Lanes& root) {
+    __m128d pairs[kEnclosureLanes / 2];
+    std::memcpy(pairs, &x, sizeof pairs);
+    for (__m128d& pair : pairs)
+        pair = _mm_sqrt_pd(pair);
+    std::memcpy(&root, pairs, sizeof root);
+}
+
+// e^x for x >= -708 by x = k ln 2 + t, |t| <= ln 2 / 2, and the Taylor
+// polynomial of degree 13 in t (its remainder is below 2^-60); 2^k is
+// built from its bits.
+template <typename T, typename Bits>
+inline void polynomialExp(const T& x, T& result) {
+    constexpr double kLog2e = 1.4426950408889634, kShifter = 6755399441055744.0;  // 1.5 * 2^52
+    constexpr double kLn2High = 0.6931471803691238, kLn2Low = 1.9082149292705877e-10;
+    const T shifted = x * kLog2e + kShifter;
+    const T k = shifted - kShifter;
+    const T t = (x - k * kLn2High) - k * kLn2Low;
+    T p = t * (1.0 / 6227020800.0) + 1.0 / 479001600.0;
+    p = p * t + 1.0 / 39916800.0;
+    p = p * t + 1.0 / 3628800.0;
+    p = p * t + 1.0 / 362880.0;
+    p = p * t + 1.0 / 40320.0;
+    p = p * t + 1.0 / 5040.0;
+    p = p * t + 1.0 / 720.0;
+    p = p * t + 1.0 / 120.0;
+    p = p * t + 1.0 / 24.0;
+    p = p * t + 1.0 / 6.0;
+    p = p * t + 0.5;
+    p = p * t + 1.0;
+    p = p * t + 1.0;
+    // The low bits of `shifted` hold k.
+    Bits kBits;
+    std::memcpy(&kBits, &shifted, sizeof kBits);
+    kBits = ((kBits - std::bit_cast<int64_t>(kShifter)) + 1023) << 52;
+    T scale;
+    std::memcpy(&scale, &kBits, sizeof scale);
+    result = p * scale;
+}
+
+// DensityEnclosure::enclose for one group of kEnclosureLanes points.
+// angularAtRow and angularAtColumn are the plain angular factors of the
+// exact cosines, b = 0 and a = 0.
+// With radialSquares the plain R^2 of the points are given, and only the
+// angular factor is enclosed.
+template <bool kGivenRadial>
+__attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel, double P, double angularAtRow,
+                                                        double angularAtColumn, const int32_t* aIn,
+                                                        const int32_t* bIn, const double* radialSquares,
+                                                        double* low, double* high) {
+    const int n = kernel.n, l = kernel.l, absM = std::abs(int(kernel.m));
+    IntLanes a, b;
+    std::memcpy(&a, aIn, sizeof a);
+    std::memcpy(&b, bIn, sizeof b);
+    const IntLanes squared = b * b + a * a;
+    const Lanes squaredLanes = __builtin_convertvector(squared, Lanes);
+    Lanes d;
+    squareRoot(squaredLanes, d);
+    const Lanes one = d * 0.0 + 1.0, zero = d * 0.0;
+    Lanes lowR2, highR2, base, alt, akt, neu, magnitude, oldMagnitude;
+    BitLanes exactZero, trusted;
+    if constexpr (kGivenRadial) {
+        std::memcpy(&lowR2, radialSquares, sizeof lowR2);
+        highR2 = lowR2;
+        exactZero = lowR2 == 0.0;
+        trusted = exactZero | ~exactZero;
+    } else {
+        const Lanes r = d / P;
+
+        // Radial factor: e^(-r/n) fast, r^l as RadialFkt forms it, and the
+        // Laguerre recurrence with reciprocals in place of its divisions, with
+        // a bound of its rounding errors (magnitude, the same recurrence on
+        // absolute values) for the plain run and this one.
+        const Lanes laguerreX = (2.0 * r) / double(n);
+        const Lanes x = -0.5 * laguerreX;  // -r/n: halving is exact
+        const BitLanes trustedExponent = x >= kSmallestExponent;
+        const Lanes exponent = trustedExponent ? x : kSmallestExponent;
+        Lanes e;
+        polynomialExp<Lanes, BitLanes>(exponent, e);
+        Lanes power = one;
+        base = r;
+        for (int bits = l; bits > 0; bits >>= 1) {
+            if (bits & 1)
+                power *= base;
+            base *= base;
+        }
+        const int LaguerreGrad = n - l - 1;
+        alt = one;
+        akt = double(2 * (l + 1)) - laguerreX;
+        neu = LaguerreGrad == 0 ? alt : akt;
+        magnitude = akt < 0.0 ? -akt : akt;
+        oldMagnitude = one;
+        for (int i = 1; i < LaguerreGrad; ++i) {
+            const Lanes factor = double(2 * (i + l + 1)) - laguerreX;
+            const double inverse = 1.0 / double(i + 1), cb = double(2 * l + i + 1);
+            neu = (factor * akt - cb * alt) * inverse;
+            alt = akt;
+            akt = neu;
+            const Lanes nextMagnitude = ((factor < 0.0 ? -factor : factor) * magnitude + cb * oldMagnitude) * inverse;
+            oldMagnitude = magnitude;
+            magnitude = nextMagnitude;
+        }
+        // Up to degree 1 the value is the plain one; beyond, 10 units a step.
+        const Lanes laguerreSlack = LaguerreGrad <= 1 ? zero : (20.0 * LaguerreGrad * kUnitRoundoff) * magnitude;
+        const Lanes laguerreSize = neu < 0.0 ? -neu : neu;
+        const Lanes ePower = e * power;
+        const Lanes lowR = ePower * (laguerreSize - laguerreSlack > 0.0 ? laguerreSize - laguerreSlack : 0.0);
+        const Lanes highR = ePower * (laguerreSize + laguerreSlack);
+        // A zero power, or a zero Laguerre value of degree <= 1, is the plain
+        // one: R is exactly 0.
+        exactZero = (power == 0.0) | ((LaguerreGrad <= 1 ? neu : one) == 0.0);
+        trusted = trustedExponent;
+        lowR2 = lowR * lowR * (1.0 - kRadialSquareSlack);
+        highR2 = highR * highR * (1.0 + kRadialSquareSlack);
+    }
+
+    // Angular factor at c = b / d, with bounds of its rounding errors
+    // (magnitude) and of its slope (derivative) by the same recurrence.
+    Lanes Y = one, slack = zero;  // l = 0: exactly 1 whatever the angle
+    BitLanes exactCosineZero = exactZero & 0;
+    if (l != 0) {
+        const Lanes bLanes = __builtin_convertvector(b, Lanes);
+        const BitLanes exactCosine = __builtin_convertvector((a == 0) | (b == 0), BitLanes);
+        const Lanes c = exactCosine ? one * 0.5 : bLanes / d;  // exact ones replaced below
+        const Lanes oneLessSquare = 1.0 - c * c;
+        const Lanes clamped = 0.0 < oneLessSquare ? oneLessSquare : 0.0;
+        Lanes s;
+        squareRoot(clamped, s);
+        Lanes start = one;
+        base = s;
+        for (int bits = absM; bits > 0; bits >>= 1) {
+            if (bits & 1)
+                start *= base;
+            base *= base;
+        }
+        alt = zero;
+        akt = start;
+        neu = start;
+        magnitude = start;
+        oldMagnitude = zero;
+        Lanes slope = double(absM) * c * start / (s * s), oldSlope = zero;  // d(s^m)/dc
+        for (int j = absM; j < l; ++j) {
+            const double ca = double(2 * j + 1), cb = double(absM + j), inverse = 1.0 / double(j - absM + 1);
+            neu = (ca * c * akt - cb * alt) * inverse;
+            alt = akt;
+            akt = neu;
+            const Lanes nextSlope = (ca * (magnitude + c * slope) + cb * oldSlope) * inverse;
+            oldSlope = slope;
+            slope = nextSlope;
+            const Lanes nextMagnitude = (ca * c * magnitude + cb * oldMagnitude) * inverse;
+            oldMagnitude = magnitude;
+            magnitude = nextMagnitude;
+        }
+        // Relative error of s (from 1 - c^2) and of s^m, then 6 units a
+        // step of the recurrence; for the plain run and this one, and the
+        // slope over the cosine's slack.
+        const Lanes sError = 1.5 * kUnitRoundoff / (s * s) + 2.0 * kUnitRoundoff;
+        const Lanes relative = double(absM) * sError + (2.0 * absM + 2.0 + 6.0 * (l - absM)) * kUnitRoundoff;
+        const Lanes bound = 2.0 * (2.0 * relative * magnitude + slope * kCosineSlack);
+        const BitLanes row = __builtin_convertvector(b == 0, BitLanes);
+        Y = exactCosine ? (row ? one * angularAtRow : one * angularAtColumn) : neu;
+        slack = exactCosine ? zero : bound;
+        exactCosineZero = exactCosine & (Y == 0.0);
+    }
+
+    const Lanes size = Y < 0.0 ? -Y : Y;
+    const Lanes lowY = size - slack > 0.0 ? size - slack : 0.0, highY = size + slack;
+    const Lanes lowV = lowR2 * (lowY * lowY) * (1.0 - 4.0 * kUnitRoundoff);
+    const Lanes highV = highR2 * (highY * highY) * (1.0 + 4.0 * kUnitRoundoff);
+    // Exact zeros stay 0; any other value at least the smallest trusted one,
+    // so a tiny or underflowing bound never passes for an exact 0.
+    const BitLanes zeroV = exactZero | (exactCosineZero);
+    const Lanes lowOut = trusted & (lowV >= kSmallestTrusted) ? lowV : 0.0;
+    const Lanes highOut = trusted ? (zeroV ? zero : (highV > kSmallestTrusted ? highV : kSmallestTrusted))
+                                  : std::numeric_limits<double>::infinity();
+    std::memcpy(low, &lowOut, sizeof lowOut);
+    std::memcpy(high, &highOut, sizeof highOut);
+}
+
+// All groups of DensityEnclosure::enclose on the given instruction set. No
+// fused multiply-add may appear here (it would change the plain bits), so
+// the wide variant is AVX2 alone.
+template <bool kGivenRadial>
+__attribute__((always_inline)) inline void encloseGroups(const WaveKernel& kernel, double P, double angularAtRow,
+                                                         double angularAtColumn, const int32_t* a, const int32_t* b,
+                                                         const double* radialSquares, double* low, double* high,
+                                                         std::size_t count) {
+    std::size_t done = 0;
+    for (; done + kEnclosureLanes <= count; done += kEnclosureLanes)
+        encloseGroup<kGivenRadial>(kernel, P, angularAtRow, angularAtColumn, a + done, b + done,
+                                   radialSquares + (kGivenRadial ? done : 0), low + done, high + done);
+    if (done == count)
+        return;
+    // The last points, padded with copies of the last one.
+    int32_t lastA[kEnclosureLanes], lastB[kEnclosureLanes];
+    double lastR2[kEnclosureLanes] = {}, lastLow[kEnclosureLanes], lastHigh[kEnclosureLanes];
+    for (std::size_t q = 0; q < kEnclosureLanes; ++q) {
+        lastA[q] = a[std::min(done + q, count - 1)];
+        lastB[q] = b[std::min(done + q, count - 1)];
+        if (kGivenRadial)
+            lastR2[q] = radialSquares[std::min(done + q, count - 1)];
+    }
+    encloseGroup<kGivenRadial>(kernel, P, angularAtRow, angularAtColumn, lastA, lastB, lastR2, lastLow, lastHigh);
+    std::copy(lastLow, lastLow + (count - done), low + done);
+    std::copy(lastHigh, lastHigh + (count - done), high + done);
+}
+
+__attribute__((target_clones("avx2", "default"))) void encloseAll(const WaveKernel& kernel, double P,
+                                                                  double angularAtRow, double angularAtColumn,
+                                                                  const int32_t* a, const int32_t* b,
+                                                                  const double* radialSquares, double* low,
+                                                                  double* high, std::size_t count) {
+    if (radialSquares)
+        encloseGroups<true>(kernel, P, angularAtRow, angularAtColumn, a, b, radialSquares, low, high, count);
+    else
+        encloseGroups<false>(kernel, P, angularAtRow, angularAtColumn, a, b, nullptr, low, high, count);
+}
+
+}  // namespace
+
+void fastExponentials(const double* x, double* result, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k)
+        polynomialExp<double, int64_t>(x[k], result[k]);
+}
+
+DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_(kernel), P_(P) {
+    WaveKernel plain = kernel;
+    plain.CosTheta = std::cos(1.5707963267948966);
+    angularAtRow_ = plain.LegendreFkt();
+    plain.CosTheta = std::cos(std::atan(-0.0));
+    angularAtColumn_ = plain.LegendreFkt();
+}
+
+void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high,
+                               std::size_t count) const {
+    encloseWithRadialSquares(a, b, nullptr, low, high, count);
+}
+
+void DensityEnclosure::encloseWithRadialSquares(const int32_t* a, const int32_t* b, const double* radialSquares,
+                                                double* low, double* high, std::size_t count) const {
+    if (!kernel_.valid()) {
+        std::fill(low, low + count, 0.0);
+        std::fill(high, high + count, 0.0);
+        return;
+    }
+    encloseAll(kernel_, P_, angularAtRow_, angularAtColumn_, a, b, radialSquares, low, high, count);
 }
 
 }  // namespace orbivis

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -57,5 +58,53 @@ void forkJoin(unsigned parts, const Job& job) {
     for (std::thread& worker : pool)
         worker.join();
 }
+
+}  // namespace orbivis
+
+namespace orbivis {
+
+// Fast enclosures of |psi|^2 = RadialFkt^2 * LegendreFkt^2 as the plain
+// rule computes it at the point (i, j) of a picture with centre (W2, H2),
+// for a = |i - W2| and b = |j - H2|: Radius = sqrt(a^2 + b^2) / P and
+// CosTheta = cos(pi/2) when b = 0, else cos(arctan(a / b)).
+//
+// Why the enclosure holds: the radius, r^l and the Laguerre argument are
+// formed with the plain kernel's operations in its order, so they have its
+// bits. The rest comes from faster formulas with a bound each: e^(-r/n)
+// from a polynomial (a few units in the last place from the library's exp);
+// the Laguerre and Legendre recurrences with reciprocals in place of
+// divisions, each run together with the same recurrence on absolute values,
+// which bounds the rounding errors of the plain run and of this one; and
+// cos(arctan(a / b)) as b / sqrt(a^2 + b^2) (within 1e-13 of the library's
+// arc tangent and cosine), whose effect the recurrence's derivative bounds.
+// The exact cosines (b = 0, a = 0) take the plain angular factor itself.
+//
+// low[k] <= v <= high[k] for the plain value v; high[k] = 0 means v is
+// exactly 0, low[k] > 0 means v is certainly not 0. Points whose bounds the
+// fast formulas cannot vouch for (far outside the radial scale, where
+// values underflow) get low = 0, high = infinity: the caller computes them
+// with the plain kernel.
+class DensityEnclosure {
+public:
+    DensityEnclosure(const WaveKernel& kernel, double P);
+
+    // The points (a[k], b[k]), k < count.
+    void enclose(const int32_t* a, const int32_t* b, double* low, double* high, std::size_t count) const;
+    // The same with the plain R^2 of each point given (radialSquareTable's
+    // values): only the angular factor is enclosed, which for l = 0 is
+    // exactly 1. Where R^2 is shared by many points this is the cheaper way.
+    void encloseWithRadialSquares(const int32_t* a, const int32_t* b, const double* radialSquares, double* low,
+                                  double* high, std::size_t count) const;
+
+private:
+    WaveKernel kernel_;
+    double P_;
+    double angularAtRow_;     // LegendreFkt at the plain cos(pi/2) (b = 0)
+    double angularAtColumn_;  // LegendreFkt at cos(arctan(0)) = 1 (a = 0)
+};
+
+// e^x for -700 <= x <= 0 by a polynomial; within 4 units in the last place
+// of std::exp (checked by the tests over that range).
+void fastExponentials(const double* x, double* result, std::size_t count);
 
 }  // namespace orbivis

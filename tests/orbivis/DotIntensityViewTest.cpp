@@ -1,6 +1,7 @@
 #include "orbivis/OrbivisRandom.h"
 #include "orbivis/DotIntensityView.h"
 #include "orbivis/ProgramState.h"
+#include "orbivis/ViewSampling.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 
@@ -11,6 +12,7 @@
 
 #include "ViewTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -162,6 +164,116 @@ TEST(ScatterDots, DrawsWhatThePlainLoopDrawsAndLeavesTheGeneratorThere) {
     }
 }
 
+// A table of states and scales that reach the awkward places of the fast
+// path: nodes of both factors, the exact cosines of the axes, exp
+// underflow far out (n = 1 on a 400-unit scale), and long recurrences.
+struct EnclosureCase {
+    int n, l, m;
+    int W2, H2;
+    double P;
+};
+constexpr EnclosureCase kEnclosureCases[] = {
+    {1, 0, 0, 150, 120, 50.0},        {2, 0, 0, 100, 100, 50.0},     {2, 1, 0, 90, 130, 90.0 / 10},
+    {2, 1, 1, 90, 130, 90.0 / 10},    {4, 2, 1, 200, 90, 90.0 / 42}, {4, 3, -3, 60, 170, 60.0 / 42},
+    {6, 3, 0, 120, 120, 120.0 / 96},  {6, 5, 2, 80, 150, 80.0 / 78}, {20, 0, 0, 230, 230, 230.0 / 400},
+    {20, 19, 19, 101, 99, 99.0 / 400}, {20, 10, 3, 160, 90, 90.0 / 400}, {1, 0, 0, 300, 200, 200.0 / 400},
+    {3, 1, 1, 0, 7, 0.1},             {2, 1, 1, 5, 0, 0.1},
+};
+
+TEST(DensityEnclosure, HoldsThePlainDensityOfEveryPointAndIsNarrow) {
+    for (const EnclosureCase& c : kEnclosureCases) {
+        WaveKernel plain{int16_t(c.n), int16_t(c.l), int16_t(c.m), 0.0, 0.0};
+        const orbivis::DensityEnclosure enclosure(plain, c.P);
+        const size_t count = size_t(c.W2 + 1) * size_t(c.H2 + 1);
+        std::vector<int32_t> a, b;
+        for (int column = 0; column <= c.W2; ++column)
+            for (int row = 0; row <= c.H2; ++row) {
+                a.push_back(column);
+                b.push_back(row);
+            }
+        std::vector<double> low(count), high(count);
+        enclosure.enclose(a.data(), b.data(), low.data(), high.data(), count);
+        size_t narrow = 0, nonzero = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const double v = orbivis::quarterPlaneDensity(plain, c.W2 - a[k], c.H2 - b[k], c.W2, c.H2, c.P);
+            ASSERT_LE(low[k], v) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+            ASSERT_GE(high[k], v) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+            if (v > 1e-240) {  // below, values near underflow are left to the plain kernel
+                ++nonzero;
+                narrow += low[k] > 0.0 && high[k] <= low[k] * (1.0 + 1e-6);
+            }
+        }
+        // Only points near nodes may have wide bounds.
+        EXPECT_GE(double(narrow), 0.95 * double(nonzero)) << c.n << c.l << c.m;
+    }
+}
+
+TEST(DensityEnclosure, InvalidStatesAreExactlyZero) {
+    const orbivis::DensityEnclosure enclosure({3, 3, 0, 0.0, 0.0}, 10.0);
+    const int32_t a[3] = {0, 4, 9}, b[3] = {0, 2, 7};
+    double low[3], high[3];
+    enclosure.enclose(a, b, low, high, 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(low[k], 0.0);
+        EXPECT_EQ(high[k], 0.0);
+    }
+}
+
+TEST(FastExponentials, WithinFourUnitsInTheLastPlaceOfTheLibrary) {
+    std::vector<double> x, fast;
+    for (int k = 0; k <= 700000; ++k)
+        x.push_back(-0.001 * k - 1e-7 * (k % 7));
+    x.push_back(-0.0);
+    fast.resize(x.size());
+    orbivis::fastExponentials(x.data(), fast.data(), x.size());
+    double worst = 0.0;
+    for (size_t k = 0; k < x.size(); ++k)
+        worst = std::max(worst, std::fabs(fast[k] / std::exp(x[k]) - 1.0));
+    EXPECT_LE(worst, 4.0 * 2.220446049250313e-16);
+    EXPECT_EQ(fast.back(), 1.0);
+}
+
+TEST(ExactTrialThresholds, SplitTheStatesAsThePlainTrial) {
+    auto plainLights = [](uint32_t shifted, double N, double v) {
+        return double(shifted) / 4294967296.0 * N / v <= 1.0;
+    };
+    const double N = 3.7;
+    for (double v : {1e-300, 1e-12, 0.123456789, 1.85, 3.7, 3.7 * 0.999999999, 7.4, 1e300}) {
+        const orbivis::TrialThresholds t = orbivis::exactTrialThresholds(v, N);
+        ASSERT_GE(t.lit, 1u) << v;
+        EXPECT_TRUE(plainLights(t.lit - 1, N, v)) << v;
+        EXPECT_TRUE(plainLights(0, N, v)) << v;
+        if (t.dark < 0xFFFFFFFFu) {
+            EXPECT_EQ(t.lit, t.dark + 1) << v;
+            EXPECT_FALSE(plainLights(t.dark + 1, N, v)) << v;
+        } else {
+            EXPECT_TRUE(plainLights(0xFFFFFFFFu, N, v)) << v;
+        }
+    }
+    EXPECT_EQ(orbivis::exactTrialThresholds(0.0, N).lit, 0u) << "density 0 draws nothing";
+}
+
+TEST(DrawDots, LightsThePixelsOfTheScatteredPlainDensitiesWithTheSameDraws) {
+    for (const EnclosureCase& c : kEnclosureCases) {
+        const WaveKernel kernel{int16_t(c.n), int16_t(c.l), int16_t(c.m), 0.0, 0.0};
+        const int CW = 2 * c.W2 + (c.n % 2), CH = 2 * c.H2 + 1;
+        const std::vector<double> densities = orbivis::quarterPlaneDensities(kernel, c.W2, c.H2, c.P, 1);
+        // A normaliser that leaves the trials undecided over much of the
+        // picture, as the sampled maxima do.
+        const double N = *std::max_element(densities.begin(), densities.end()) * 0.7 + 1e-300;
+        platform::Bitmap expected(CW, CH);
+        platform::Random plain(4242);
+        orbivis::scatterDots(expected.image, densities, c.W2, c.H2, CW, CH, N, plain, 1);
+        for (unsigned threads : {1u, 2u, 3u}) {
+            platform::Bitmap fast(CW, CH);
+            platform::Random random(4242);
+            orbivis::drawDots(fast.image, kernel, c.W2, c.H2, CW, CH, c.P, N, random, threads);
+            EXPECT_EQ(fast.image, expected.image) << c.n << c.l << c.m << ", " << threads << " threads";
+            EXPECT_EQ(random.seed(), plain.seed()) << c.n << c.l << c.m << ", " << threads << " threads";
+        }
+    }
+}
+
 struct PictureCase {
     int n, l, m, S;
     int width, height;
@@ -192,6 +304,25 @@ INSTANTIATE_TEST_SUITE_P(States, DotPicture,
                          ::testing::Values(PictureCase{1, 0, 0, 3, 240, 240}, PictureCase{2, 1, 1, 10, 301, 200},
                                            PictureCase{4, 2, -1, 42, 180, 330},
                                            PictureCase{20, 19, 19, 400, 260, 260}));
+
+// Every valid state up to n = 6 on its automatic scale, the whole picture
+// outside the frame and the generator after it.
+TEST_F(DotIntensityViewTest, EveryStateUpToSixIsThePlainLoopsPicture) {
+    constexpr int kWidth = 170, kHeight = 130;
+    resizeClient(kWidth, kHeight);
+    for (int n = 1; n <= 6; ++n)
+        for (int l = 0; l < n; ++l)
+            for (int m = -l; m <= l; ++m) {
+                setState(n, l, m, std::clamp(3 * n * n - l * (l + 1), 1, 400));
+                platform::Random reference(orbivis::orbivisRandom().seed());
+                form.FormPaint();
+                const QImage expected = plainDotPicture(kWidth, kHeight, reference);
+                ASSERT_EQ(orbivis::orbivisRandom().seed(), reference.seed()) << n << l << m;
+                for (int y = 14; y < kHeight - 35; ++y)
+                    for (int x = 30; x < kWidth - 35; ++x)
+                        ASSERT_EQ(image().pixel(x, y), expected.pixel(x, y)) << n << l << m << " at " << x << "," << y;
+            }
+}
 
 TEST_F(DotIntensityViewTest, FirstPictureAfterAStartIsAlwaysTheSame) {
     setState(2, 1, 0, 10);
