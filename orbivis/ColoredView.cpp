@@ -109,22 +109,55 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     };
     const bool angular = kernel.l != 0;  // for l = 0 the factor is exactly 1
     std::vector<double> lastAngle(size_t(columns), kNone);
+    const DensityEnclosure enclosure(kernel, P);
 
-    auto paintColumn = [&](int i, WaveKernel& local) {
+    // The plain rule of a point: v = R^2 * LegendreFkt^2 at its angle.
+    auto plainClass = [&](int i, int j, double R2, WaveKernel& local) {
+        const double angle = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
+        local.CosTheta = std::cos(angle);
+        const double Y = local.LegendreFkt();
+        return colorClass(R2 * (Y * Y), normaliser);
+    };
+    // Scratch of a column: the rows past the radial test, their b = |j - B2|,
+    // R^2 and the enclosure of v.
+    struct Column {
+        std::vector<int> j;
+        std::vector<int32_t> a, b;
+        std::vector<double> R2, low, high;
+    };
+    auto paintColumn = [&](int i, WaveKernel& local, Column& scratch) {
         const int a = std::abs(i - W2);
         const double* column = squares.data() + size_t(a) * size_t(maxB + 1);
-        double angle = kNone;
+        scratch.j.clear();
+        scratch.a.clear();
+        scratch.b.clear();
+        scratch.R2.clear();
         for (int j = B2 + 1; j >= 0; --j) {
-            double v = column[std::abs(j - B2)];
+            const double v = column[std::abs(j - B2)];
             if (!(10.0 * v > maxR))
                 continue;
-            angle = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
+            scratch.j.push_back(j);
+            scratch.a.push_back(a);
+            scratch.b.push_back(std::abs(j - B2));
+            scratch.R2.push_back(v);
+        }
+        const size_t count = scratch.j.size();
+        if (angular) {
+            scratch.low.resize(count);
+            scratch.high.resize(count);
+            enclosure.encloseWithRadialSquares(scratch.a.data(), scratch.b.data(), scratch.R2.data(),
+                                               scratch.low.data(), scratch.high.data(), count);
+        }
+        for (size_t k = 0; k < count; ++k) {
+            const int j = scratch.j[k];
+            int c = colorClass(scratch.R2[k], normaliser);
             if (angular) {
-                local.CosTheta = std::cos(angle);
-                const double Y = local.LegendreFkt();
-                v = v * (Y * Y);
+                // The class grows with v: where both ends of the enclosure
+                // fall in one class, so does the plain v.
+                c = colorClass(scratch.low[k], normaliser);
+                if (c != colorClass(scratch.high[k], normaliser))
+                    c = plainClass(i, j, scratch.R2[k], local);
             }
-            const int c = colorClass(v, normaliser);
             if (c > 0) {
                 const QRgb color = rgb[size_t(c)];
                 set(i, j, color);
@@ -133,7 +166,11 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
                 set(i, B - j, color);
             }
         }
-        lastAngle[size_t(W2 + 1 - i)] = angle;
+        // The angle of the column's last point, as the plain loop leaves it.
+        if (count > 0) {
+            const int j = scratch.j.back();
+            lastAngle[size_t(W2 + 1 - i)] = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
+        }
     };
 
     // A column i and its mirror CW - i receive pixels only from each
@@ -146,12 +183,13 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     const unsigned parts = std::min(threads, usefulThreads(long(columns) * rows, kPointsPerThread));
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
         WaveKernel local = kernel;
+        Column scratch;
         for (long unit = part; unit < units; unit += partCount) {
             if (unit == 0) {
                 for (int i = W2 + 1; i >= centralFirst; --i)
-                    paintColumn(i, local);
+                    paintColumn(i, local, scratch);
             } else {
-                paintColumn(int(centralFirst - unit), local);
+                paintColumn(int(centralFirst - unit), local, scratch);
             }
         }
     });
