@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 
 // The pictures are compiled into the static library; its resources must be
 // registered once, from outside any namespace.

@@ -1,7 +1,6 @@
 #include "orbivis/ViewForm.h"
 
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <algorithm>
 
 namespace orbivis {
@@ -69,10 +68,8 @@ void ViewForm::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // Opening a view from its icon counts as a resize, so the view asks to be
-// redrawn instead of showing a blank picture.
-void ViewForm::showEvent(QShowEvent* event) {
-    platform::MdiForm::showEvent(event);
-    FormResize();
-}
+// redrawn instead of showing a blank picture. Other shows (the main window
+// coming back from its icon) leave the picture as it is.
+void ViewForm::openedFromIcon() { FormResize(); }
 
 }  // namespace orbivis

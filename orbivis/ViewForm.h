@@ -55,7 +55,7 @@ protected:
     void repaintPicture();
 
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void openedFromIcon() override;
 
     platform::Bitmap bitmap_;
 

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 namespace orbivis {
 
@@ -120,6 +121,37 @@ void ViewerMainWindow::FormCreate() {
     s.Bereit = 1;
 }
 
+void ViewerMainWindow::setNormalBounds(const QRect& bounds) {
+    normalBounds_ = bounds;
+    move(bounds.topLeft());
+    resize(bounds.size());
+}
+
+void ViewerMainWindow::fillScreenWithoutWindowManager() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !isMaximized() || size() != normalBounds_.size())
+        return;
+    // A bare X server leaves a maximised window at its normal size.
+    setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void ViewerMainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(change->oldState() & Qt::WindowMaximized) || windowState() != Qt::WindowNoState)
+        return;
+    // Restored from maximised: where no window manager gives the normal
+    // bounds back, the window still covers the screen once the system is done.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (windowState() == Qt::WindowNoState && screen && geometry() == screen->availableGeometry())
+            setNormalBounds(normalBounds_);
+    });
+}
+
 void ViewerMainWindow::MeasureFreieHoehe() {
     state().FreieHoehe = int16_t(centralWidget()->height() - kTopPanelHeight - kStatusPanelHeight);
 }
@@ -128,6 +160,8 @@ template <typename Form>
 Form* ViewerMainWindow::createView() {
     auto* form = new Form;
     form->attachTo(mdiArea_);
+    // The views live as long as the program: closing one minimises it.
+    form->setCloseMinimizes(true);
     form->show();
     form->FormCreate();
     return form;
@@ -150,12 +184,11 @@ ViewerMainWindow* StartOrbivis() {
     QApplication::setApplicationName("Orbivis");
     auto* mainForm = new ViewerMainWindow;
     mainForm->setAttribute(Qt::WA_DeleteOnClose);
-    mainForm->resize(641, 289);
-    // Maximised also where no window manager does it for us.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        mainForm->setGeometry(screen->availableGeometry());
+    // The bounds it takes when it is no longer maximised.
+    mainForm->setNormalBounds(QRect(-1, 96, 641, 289));
     mainForm->showMaximized();
     QApplication::processEvents();
+    mainForm->fillScreenWithoutWindowManager();
     mainForm->MeasureFreieHoehe();
     mainForm->CreateChildWindows();
     mainForm->Timer1->start();

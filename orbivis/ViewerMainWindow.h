@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -54,6 +55,12 @@ public:
     // main window shows maximised and FreieHoehe is measured.
     void CreateChildWindows();
     void MeasureFreieHoehe();
+    // Position of the frame and client size for the window when it is not
+    // maximised.
+    void setNormalBounds(const QRect& bounds);
+    // Where no window manager maximises windows, the start fills the screen
+    // by hand.
+    void fillScreenWithoutWindowManager();
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 
@@ -154,6 +161,9 @@ public:
     QAction* Myon1 = nullptr;
     QAction* Benutzerdefiniert1 = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
     void buildTopPanel();
@@ -181,6 +191,7 @@ private:
     void setStatus(const QString& text, bool repaintNow);
 
     QMdiArea* mdiArea_ = nullptr;
+    QRect normalBounds_;  // frame position and client size when not maximised
     QAction* windowListSeparator_ = nullptr;
     QList<QAction*> windowListItems_;
     std::unique_ptr<platform::HintTracker> hints_;

@@ -22,6 +22,12 @@ void MdiForm::attachTo(QMdiArea* area) {
     frame_->setObjectName(objectName() + QStringLiteral("Frame"));
     frame_->setWindowTitle(caption_);
     frame_->setAttribute(Qt::WA_DeleteOnClose);
+    frame_->installEventFilter(this);
+    connect(frame_, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
+                    openedFromIcon();
+            });
 }
 
 QString MdiForm::caption() const { return caption_; }
@@ -98,10 +104,20 @@ void MdiForm::setColor(QRgb color) {
 }
 
 void MdiForm::closeAndFree() {
+    freeing_ = true;
     if (frame_)
         frame_->close();
     else
         deleteLater();
+}
+
+bool MdiForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_ && event->type() == QEvent::Close && closeMinimizes_ && !freeing_) {
+        event->ignore();
+        frame_->showMinimized();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MdiForm::paintEvent(QPaintEvent* event) {

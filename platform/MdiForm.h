@@ -54,6 +54,12 @@ public:
     // Closes the child window and frees the form.
     void closeAndFree();
 
+    // For windows the program keeps using for their whole life: the frame's
+    // close button (and Ctrl+F4) minimises the window instead of freeing it.
+    // closeAndFree still frees it.
+    void setCloseMinimizes(bool minimizes) { closeMinimizes_ = minimizes; }
+    bool closeMinimizes() const { return closeMinimizes_; }
+
 signals:
     void resized();
 
@@ -63,12 +69,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Runs after every change of the client size.
     virtual void FormResize() {}
+    // Runs when the window is opened from its icon (minimised before).
+    virtual void openedFromIcon() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMdiSubWindow* frame_ = nullptr;
     QString caption_;
     QSize sizeOnRestore_;  // client size asked for while minimised
     QRgb color_ = 0xFFFFFFFF;
+    bool closeMinimizes_ = false;
+    bool freeing_ = false;
 };
 
 }  // namespace platform

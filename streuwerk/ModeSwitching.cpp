@@ -144,7 +144,9 @@ void ScatteringMainWindow::BerechnungClick() {
     if (Trickfil1->isChecked())
         closeAnimationWindows();
     centralWidget()->layout()->activate();
-    if (!Berechnung->isChecked()) {
+    // Also when the trajectory window was closed (which frees it) while its
+    // mode stayed on: F6 brings it back.
+    if (!Berechnung->isChecked() || !Berechnungwindow) {
         Berechnungwindow = new TrajectoryWindow;
         Berechnungwindow->attachTo(mdiArea_);
         Berechnungwindow->FormCreate();
