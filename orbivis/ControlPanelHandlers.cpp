@@ -27,7 +27,10 @@ void ViewerMainWindow::setLabel9Energy(const QString& prefix, const QString& suf
 void ViewerMainWindow::autoSize() {
     ProgramState& s = state();
     s.AutoGroesse = 1;
-    const int16_t rule = int16_t(3 * s.n * s.n - s.l * (s.l + 1));  // 16-bit wrapping
+    // The rule wraps to 16 bits. While a number is typed n may be as large as
+    // 32767, so it is computed in 64 bits first (3·n·n overflows an int).
+    const int64_t wide = 3 * int64_t(s.n) * s.n - int64_t(s.l) * (s.l + 1);
+    const auto rule = int16_t(wide);
     ScrollBar1->setPosition(rule);
     s.AutoGroesse = 0;
 }

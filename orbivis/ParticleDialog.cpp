@@ -126,9 +126,16 @@ void ParticleDialog::ScrollBar1Change() {
     pendingMass_ = particleMass(position, RadioGroup1->itemIndex());
 }
 
+bool ParticleDialog::usableMass(double x) const {
+    const double mass = particleMass(x, RadioGroup1->itemIndex());
+    return x > 0 && std::isfinite(x) && mass > 0 && std::isfinite(mass);
+}
+
 void ParticleDialog::Edit1Change() {
     double x = platform::ReadRealNumber(massTextWithPoint()).value;
-    if (x <= 0)
+    // A number too small or too large for a mass (1e-300, 1e999) is
+    // corrected like one of zero or less.
+    if (!usableMass(x))
         x = 1.0;
     QString shown = platform::FixedText(x, 3, 2);
     if (kind_ == Kind::Nucleus && shown == "0.00") {
@@ -142,9 +149,9 @@ void ParticleDialog::Edit1Change() {
 void ParticleDialog::RadioGroup1Click() {
     const QString text = massTextWithPoint();
     const double x = platform::ReadRealNumber(text).value;
-    if (x <= 0) {
+    if (!usableMass(x)) {
         // A text never validated (left by Enter): the same correction as on
-        // leaving the field, so no mass of zero or less becomes pending.
+        // leaving the field, so no unusable mass becomes pending.
         Edit1Change();
         return;
     }
@@ -174,6 +181,8 @@ void ParticleDialog::SpinButton1UpClick() {
 }
 
 void ParticleDialog::OKBtnClick() {
+    // OK by Enter or a click leaves the mass field: what it shows is applied.
+    Edit1->finishEditing();
     ProgramState& s = state();
     if (kind_ == Kind::Orbit) {
         s.Bahnladung = pendingCharge_;

@@ -52,6 +52,8 @@ protected:
 
 private:
     QString massTextWithPoint() const;
+    // A finite number greater than 0 whose mass in the chosen unit is one too.
+    bool usableMass(double x) const;
     void showCharge();
 
     Kind kind_;

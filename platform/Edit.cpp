@@ -31,6 +31,14 @@ void Edit::fireChange() {
         onChange();
 }
 
+void Edit::finishEditing() {
+    if (!hasFocus() && !exitPending_)
+        return;
+    exitPending_ = false;
+    if (onExit)
+        onExit();
+}
+
 void Edit::focusMoved(QWidget* from, QWidget* to) {
     if (from != this && !exitPending_)
         return;

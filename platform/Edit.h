@@ -21,6 +21,11 @@ public:
     std::function<void()> onChange;
     std::function<void()> onExit;
 
+    // Runs the exit handler now if the focus is in the field (or its exit is
+    // pending), as leaving it would: for buttons that act on the window's
+    // fields without taking the focus, such as a default button on Enter.
+    void finishEditing();
+
 private:
     void focusMoved(QWidget* from, QWidget* to);
     void fireChange();

@@ -19,6 +19,10 @@ public:
     virtual void error(const QString& text) = 0;
 };
 
+// A message's text as a box shows it: a carriage return, alone or before a
+// line feed, breaks the line.
+QString messageBoxText(const QString& text);
+
 // The notifier in use: the real dialogs unless a test installed another.
 Notifier& notifier();
 // Installs `replacement` (not owned); nullptr restores the real dialogs.

@@ -17,8 +17,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         radio->setObjectName(name + QStringLiteral("Item%1").arg(i));
         group_->addButton(radio, i);
     }
-    connect(group_, &QButtonGroup::idClicked, this, [this] {
-        if (onClick)
+    // Only a real change of the item runs the handler: a click on the item
+    // already chosen does nothing.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && onClick)
             onClick();
     });
     layoutButtons();

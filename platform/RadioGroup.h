@@ -10,8 +10,9 @@ class QRadioButton;
 namespace platform {
 
 // Group box of radio buttons laid out in one column, with the index of the
-// chosen item (-1 for none). The click handler runs when the user picks an
-// item and when code sets a different index.
+// chosen item (-1 for none). The click handler runs when the user picks
+// another item and when code sets a different index, never for the item
+// already chosen.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:

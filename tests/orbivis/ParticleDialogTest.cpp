@@ -9,11 +9,13 @@
 #include "platform/SpinButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace orbivis;
@@ -69,6 +71,27 @@ TEST(ParticleDialog, LeavingTheMassFieldValidatesIt) {
         EXPECT_EQ(orbit.Edit1->text(), c.orbitShows) << c.typed;
         EXPECT_NEAR(orbit.pendingMass(), particleMass(c.orbitValue, 0), 1e-40) << c.typed;
     }
+}
+
+TEST(ParticleDialog, MassesTooSmallOrTooLargeAreCorrectedLikeNonPositiveOnes) {
+    // 1e-300 keV/c² is a mass below the smallest double, 1e999 reads as
+    // infinity: either would make the length unit or the energy unusable.
+    for (const char* typed : {"1e-300", "1e-320", "1e999", "-1e999"}) {
+        NucleusParticleDialog nucleus;
+        OrbitParticleDialog orbit;
+        enterMass(nucleus, typed);
+        enterMass(orbit, typed);
+        EXPECT_EQ(nucleus.Edit1->text(), "1.00") << typed;
+        EXPECT_EQ(nucleus.pendingMass(), particleMass(1.0, 1)) << typed;
+        EXPECT_EQ(orbit.Edit1->text(), "1.00") << typed;
+        EXPECT_EQ(orbit.pendingMass(), particleMass(1.0, 0)) << typed;
+    }
+    // A unit change with such a text left unvalidated corrects it the same way.
+    OrbitParticleDialog orbit;
+    orbit.Edit1->setText("1e999");
+    orbit.RadioGroup1->button(2)->click();
+    EXPECT_EQ(orbit.Edit1->text(), "1.00");
+    EXPECT_EQ(orbit.pendingMass(), particleMass(1.0, 2));
 }
 
 TEST(ParticleDialog, AUnitChangeKeepsTheNumberAndScalesTheMass) {
@@ -158,6 +181,39 @@ TEST_F(ParticleMenuTest, AbortChangesNothingButTheDialogKeepsItsFields) {
     EXPECT_EQ(state().Kernladung, 2.0);
     // Half the length unit, four times the energy.
     EXPECT_EQ(form->Label9->caption(), "Energy:-54.39eV   ");
+}
+
+TEST_F(ParticleMenuTest, OkAppliesTheMassTheFieldShowsWhileTheFocusIsStillInIt) {
+    // Typed, then OK by a click and by Enter without leaving the field.
+    for (const bool byEnter : {false, true}) {
+        auto* dialog = form->BtnBottomDlg;
+        QTimer::singleShot(0, dialog, [dialog, byEnter] {
+            QApplication::setActiveWindow(dialog);
+            dialog->Edit1->setFocus();
+            dialog->Edit1->selectAll();
+            QTest::keyClicks(dialog->Edit1, byEnter ? "207" : "105.66");
+            EXPECT_TRUE(dialog->Edit1->hasFocus());
+            if (byEnter)
+                QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+            else
+                dialog->OKBtn->click();
+            if (dialog->isVisible())  // never leave the test waiting
+                dialog->reject();
+        });
+        find<QAction>(form, "Benutzerdefiniert1")->trigger();
+        EXPECT_EQ(state().Bahnmasse, particleMass(byEnter ? 207.0 : 105.66, 0)) << byEnter;
+        EXPECT_TRUE(form->Benutzerdefiniert1->isChecked());
+    }
+}
+
+TEST_F(ParticleMenuTest, AnImpossibleMassNeverReachesTheLengthUnitOrTheEnergy) {
+    auto* dialog = form->BtnBottomDlg;
+    answerDialog(dialog, [dialog] { enterMass(*dialog, "1e-300"); }, true);
+    find<QAction>(form, "Benutzerdefiniert1")->trigger();
+    EXPECT_GT(state().Bahnmasse, 0.0);
+    EXPECT_TRUE(std::isfinite(state().Laengeneinheit));
+    EXPECT_FALSE(form->Edit6->text().contains("inf"));
+    EXPECT_FALSE(form->Label9->caption().contains("nan"));
 }
 
 TEST_F(ParticleMenuTest, ProtonWithAUserDefinedOrbitParticleUsesR0) {

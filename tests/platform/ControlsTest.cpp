@@ -120,6 +120,11 @@ TEST(Controls, RadioGroupKeepsItsItemIndex) {
     group.setItemIndex(1);
     group.button(2)->click();
     EXPECT_EQ(seen, (QList<int>{1, 2}));
+    // A click on the item already chosen is no change.
+    group.button(2)->click();
+    EXPECT_EQ(seen, (QList<int>{1, 2}));
+    group.button(0)->click();
+    EXPECT_EQ(seen, (QList<int>{1, 2, 0}));
 }
 
 TEST(Controls, SpinButtonReportsUpAndDownClicks) {
