@@ -1,10 +1,36 @@
 #include "platform/Numbers.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 #include <optional>
 
 namespace platform {
+
+namespace {
+
+// Qt hands the desktop's locale to the C library at start-up, so on a German
+// desktop printf and strtod would use a decimal comma. Number texts always
+// use the point: formatting and reading switch this thread to the "C"
+// locale for the call.
+class ClassicNumberLocale {
+public:
+    ClassicNumberLocale() : previous_(uselocale(classic())) {}
+    ~ClassicNumberLocale() { uselocale(previous_); }
+    ClassicNumberLocale(const ClassicNumberLocale&) = delete;
+    ClassicNumberLocale& operator=(const ClassicNumberLocale&) = delete;
+
+private:
+    static locale_t classic() {
+        static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return locale;
+    }
+    locale_t previous_;
+};
+
+}  // namespace
 
 int64_t Round(double x) {
     // nearbyint follows the default rounding mode: to nearest, ties to even.
@@ -17,6 +43,7 @@ int64_t Trunc(double x) {
 
 QString FixedText(double x, int width, int decimals) {
     char buffer[512];
+    const ClassicNumberLocale classic;
     std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, x);
     return QString::fromLatin1(buffer);
 }
@@ -120,6 +147,7 @@ RealReading ReadRealNumber(const QString& text) {
     if (i < n)
         return failAt(i);
     const QByteArray number = text.mid(start).toLatin1();
+    const ClassicNumberLocale classic;
     return RealReading{std::strtod(number.constData(), nullptr), 0};
 }
 
