@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace orbivis {
 
@@ -189,6 +190,13 @@ void ViewerMainWindow::buildTopPanel() {
 }
 
 void ViewerMainWindow::buildStatusPanel() {
+    // A lowered bevel fills the panel; the texts lie on it.
+    auto* bevel = new QFrame(Panel2);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* fill = new QVBoxLayout(Panel2);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(bevel);
     Label7 = makeLabel(Panel2, "Label7", "", 2, 4, 300, 16, systemFont(13, false));
     Label7->setAutoSize(false);
     Label1 = makeLabel(Panel2, "Label1", "State:", 310, 4, 60, 16, arial(13));

@@ -132,7 +132,11 @@ void ViewerMainWindow::FileExitItemClick() { close(); }
 
 void ViewerMainWindow::Druckereinrichten1Click() { platform::runPrinterSetup(this); }
 
-void ViewerMainWindow::Drucken1Click() { platform::printWidgetToFit(this, platform::applicationPrinter()); }
+// The client area as the window paints it: panels and child windows, not
+// the menu bar.
+void ViewerMainWindow::Drucken1Click() {
+    platform::printWidgetToFit(centralWidget(), platform::applicationPrinter());
+}
 
 void ViewerMainWindow::WindowCascadeItemClick() { mdiArea_->cascadeSubWindows(); }
 
