@@ -5,7 +5,8 @@
 // Replay or run longer: RANDOM_ACTION_SEED=<seed> RANDOM_ACTION_STEPS=<n>
 // streuwerk_tests --gtest_filter='RandomActions.*'. RANDOM_ACTION_CLOSE_VIEWS=0
 // leaves out closing the mode windows with their frames' close buttons (the
-// graph window is closed either way).
+// graph window is closed either way); RANDOM_ACTION_FULL_BINS=0 keeps loaded
+// files from filling both sides of an angle up to 32 bits.
 
 #include "common/RandomActions.h"
 #include "common/TestSupport.h"
@@ -66,7 +67,8 @@ struct ExpectedData {
 
 class ScatteringMonkey {
 public:
-    ScatteringMonkey(uint32_t seed, bool closeModeWindows) : random(seed), closeModeWindows_(closeModeWindows) {
+    ScatteringMonkey(uint32_t seed, bool closeModeWindows, bool fullBins)
+        : random(seed), closeModeWindows_(closeModeWindows), fullBins_(fullBins) {
         main = CreateStreuwerk();
         main->chooseDataFile = [this](ScatteringMainWindow::FileDialogKind) { return chosenFile_; };
         main->activateWindow();
@@ -224,7 +226,9 @@ private:
         data.chargeKnown = int16_t(random.chance(0.7) ? 1 : random.chance(0.5) ? 0 : random.between(-5, 5));
         for (int bin = -179; bin <= 179; ++bin) {
             const int size = random.below(10);
-            data.count(bin) = size == 0 ? 1073741823 - random.between(0, 100000)
+            // Both sides of an angle together may fill 32 bits.
+            const int32_t nearlyFull = fullBins_ ? 1073741823 : 100000000;
+            data.count(bin) = size == 0 ? nearlyFull - random.between(0, 100)
                               : size < 3 ? random.between(0, 1000000)
                                          : random.between(0, 2000);
         }
@@ -676,6 +680,7 @@ private:
     }
 
     bool closeModeWindows_;
+    bool fullBins_;
     QString status_;
     std::vector<bool> answers_;
     QTemporaryDir folder_;
@@ -689,7 +694,8 @@ private:
 
 TEST(RandomActions, TheScatteringProgramKeepsItsPromisesUnderRandomUse) {
     const auto settings = testsupport::RandomActionSettings::fromEnvironment(20261213, 300);
-    ScatteringMonkey monkey(settings.seed, testsupport::actionKindEnabled("RANDOM_ACTION_CLOSE_VIEWS"));
+    ScatteringMonkey monkey(settings.seed, testsupport::actionKindEnabled("RANDOM_ACTION_CLOSE_VIEWS"),
+                            testsupport::actionKindEnabled("RANDOM_ACTION_FULL_BINS"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(monkey.main));
     for (int i = 0; i < settings.steps; ++i)
         ASSERT_TRUE(monkey.step()) << monkey.broken.toStdString() << "\n" << monkey.random.report();
