@@ -16,6 +16,7 @@
 #include "platform/Appearance.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
+#include "platform/ProgramIcon.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -182,6 +183,8 @@ void ViewerMainWindow::CreateChildWindows() {
 
 ViewerMainWindow* StartOrbivis() {
     QApplication::setApplicationName("Orbivis");
+    // Every window and dialog shows the program's icon.
+    QApplication::setWindowIcon(platform::programIcon(QStringLiteral("orbivis")));
     auto* mainForm = new ViewerMainWindow;
     mainForm->setAttribute(Qt::WA_DeleteOnClose);
     // The bounds it takes when it is no longer maximised.

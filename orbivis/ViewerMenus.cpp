@@ -12,6 +12,7 @@
 #include "orbivis/SphericalView.h"
 #include "orbivis/WindowLayout.h"
 #include "platform/HelpViewer.h"
+#include "platform/PictureCommands.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
 #include "platform/PrintToFit.h"
@@ -49,6 +50,8 @@ void ViewerMainWindow::buildMenus() {
     file->addSeparator()->setObjectName("N2");
     QAction* exit = addMenuItem(file, "FileExitItem", "&Close", "Anwendung beenden", &ViewerMainWindow::FileExitItemClick);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Beyond the classic menu: the active view's picture as a file or on the clipboard.
+    platform::addPictureCommands(file, mdiArea_);
 
     buildParticleMenu();
 

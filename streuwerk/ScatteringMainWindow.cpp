@@ -8,9 +8,11 @@
 #include "platform/Edit.h"
 #include "platform/HelpViewer.h"
 #include "platform/Label.h"
+#include "platform/ProgramIcon.h"
 #include "platform/MdiForm.h"
 #include "platform/Notifier.h"
 #include "platform/Numbers.h"
+#include "platform/PictureCommands.h"
 #include "platform/PrintToFit.h"
 #include "platform/ScrollBar.h"
 #include "streuwerk/AboutBox.h"
@@ -64,6 +66,8 @@ ScatteringMainWindow::ScatteringMainWindow(QWidget* parent) : QMainWindow(parent
     resize(644, 305);
     buildMenus();
     buildPanels();
+    // Beyond the classic menu: the active window's picture as a file or on the clipboard.
+    platform::addPictureCommands(File1, mdiArea_);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -193,6 +197,8 @@ void ScatteringMainWindow::createDataDialogs() {
 
 ScatteringMainWindow* CreateStreuwerk() {
     QApplication::setApplicationName(QStringLiteral("Streuwerk"));
+    // Every window and dialog shows the program's icon.
+    QApplication::setWindowIcon(platform::programIcon(QStringLiteral("streuwerk")));
     auto* mainWindow = new ScatteringMainWindow;
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->FormCreate();
