@@ -16,7 +16,9 @@ namespace {
 constexpr std::size_t kLanes = 8;  // recurrences run side by side
 
 // One group of up to kLanes radii; lanes beyond `count` repeat the last.
-void radialGroup(const WaveKernel& kernel, const double* radius, double* result, std::size_t count) {
+// The wide variant runs the recurrences on AVX2 registers; without FMA, so
+// every operation is the plain one and the bits are the same.
+__attribute__((target_clones("avx2", "default"))) void radialGroup(const WaveKernel& kernel, const double* radius, double* result, std::size_t count) {
     const int n = kernel.n, l = kernel.l;
     const int LaguerreGrad = n - l - 1;
     double r[kLanes], x[kLanes], alt[kLanes], akt[kLanes], neu[kLanes];
@@ -279,11 +281,12 @@ __attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel
     if (l != 0) {
         const Lanes bLanes = __builtin_convertvector(b, Lanes);
         const BitLanes exactCosine = __builtin_convertvector((a == 0) | (b == 0), BitLanes);
-        const Lanes c = exactCosine ? one * 0.5 : bLanes / d;  // exact ones replaced below
-        const Lanes oneLessSquare = 1.0 - c * c;
-        const Lanes clamped = 0.0 < oneLessSquare ? oneLessSquare : 0.0;
-        Lanes s;
-        squareRoot(clamped, s);
+        // cos and sin of arctan(a / b) are b / d and a / d; the exact
+        // cosines' lanes are replaced below.
+        const Lanes inverseD = 1.0 / d;
+        const Lanes c = exactCosine ? one * 0.5 : bLanes * inverseD;
+        const Lanes s = exactCosine ? one * 0.8660254037844386 : __builtin_convertvector(a, Lanes) * inverseD;
+        const Lanes inverseSquareS = 1.0 / (s * s);
         Lanes start = one;
         base = s;
         for (int bits = absM; bits > 0; bits >>= 1) {
@@ -296,7 +299,7 @@ __attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel
         neu = start;
         magnitude = start;
         oldMagnitude = zero;
-        Lanes slope = double(absM) * c * start / (s * s), oldSlope = zero;  // d(s^m)/dc
+        Lanes slope = double(absM) * c * start * inverseSquareS, oldSlope = zero;  // d(s^m)/dc
         for (int j = absM; j < l; ++j) {
             const double ca = double(2 * j + 1), cb = double(absM + j), inverse = 1.0 / double(j - absM + 1);
             neu = (ca * c * akt - cb * alt) * inverse;
@@ -309,10 +312,11 @@ __attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel
             oldMagnitude = magnitude;
             magnitude = nextMagnitude;
         }
-        // Relative error of s (from 1 - c^2) and of s^m, then 6 units a
-        // step of the recurrence; for the plain run and this one, and the
-        // slope over the cosine's slack.
-        const Lanes sError = 1.5 * kUnitRoundoff / (s * s) + 2.0 * kUnitRoundoff;
+        // Relative error of the plain s (from 1 - c^2; this s = a / d is
+        // within 2 units of the true sine) and of s^m, then 6 units a step
+        // of the recurrence; for the plain run and this one, and the slope
+        // over the cosine's slack.
+        const Lanes sError = 1.5 * kUnitRoundoff * inverseSquareS + 2.0 * kUnitRoundoff;
         const Lanes relative = double(absM) * sError + (2.0 * absM + 2.0 + 6.0 * (l - absM)) * kUnitRoundoff;
         const Lanes bound = 2.0 * (2.0 * relative * magnitude + slope * kCosineSlack);
         const BitLanes row = __builtin_convertvector(b == 0, BitLanes);
