@@ -5,7 +5,8 @@
 // Replay or run longer: RANDOM_ACTION_SEED=<seed> RANDOM_ACTION_STEPS=<n>
 // streuwerk_tests --gtest_filter='RandomActions.*'. RANDOM_ACTION_CLOSE_VIEWS=0
 // leaves out closing the mode windows with their frames' close buttons (the
-// graph window is closed either way); RANDOM_ACTION_FULL_BINS=0 keeps loaded
+// graph window is closed either way; a closed window stays away until its
+// mode is entered again); RANDOM_ACTION_FULL_BINS=0 keeps loaded
 // files from filling both sides of an angle up to 32 bits.
 
 #include "common/RandomActions.h"
@@ -35,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -370,7 +372,11 @@ private:
             case 0: random.log(form->objectName() + " minimise"); form->frame()->showMinimized(); break;
             case 1: random.log(form->objectName() + " maximise"); form->frame()->showMaximized(); break;
             case 2: random.log(form->objectName() + " restore"); form->frame()->showNormal(); break;
-            default: random.log(form->objectName() + " close button"); form->frame()->close(); break;
+            default:
+                random.log(form->objectName() + " close button");
+                closedByUser_.insert(form->objectName());
+                form->frame()->close();
+                break;
             }
             break;
         }
@@ -575,9 +581,18 @@ private:
         const Expected windows[] = {
             {"trickFilmwindow", now == Mode::Animation}, {"szintillation", now == Mode::Animation},
             {"Berechnungwindow", now == Mode::Trajectory}, {"Form1", now == Mode::Simulation}};
-        for (const Expected& w : windows)
-            if ((window(w.name) != nullptr) != w.exists)
+        // A mode's windows exist from its entry on, unless the user closed
+        // them (closing frees a window; entering a mode creates its windows).
+        if (now != lastMode_)
+            closedByUser_.clear();
+        lastMode_ = now;
+        for (const Expected& w : windows) {
+            const bool exists = window(w.name) != nullptr;
+            if (exists)
+                closedByUser_.remove(w.name);
+            if (exists != w.exists && !(w.exists && closedByUser_.contains(w.name)))
                 return fail(QStringLiteral("window %1 %2").arg(w.name, w.exists ? "missing" : "left over"));
+        }
         if (now != Mode::Simulation && window("Graph"))
             return fail("the graph outlives the simulation mode");
         if (!s.SimStopped && (now != Mode::Simulation || simulationPanel()->SimulStartStop->text() != "Stop"))
@@ -680,6 +695,8 @@ private:
     }
 
     bool closeModeWindows_;
+    Mode lastMode_ = Mode::Animation;
+    QSet<QString> closedByUser_;  // mode windows closed since their mode was entered
     bool fullBins_;
     QString status_;
     std::vector<bool> answers_;
