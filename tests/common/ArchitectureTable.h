@@ -3,11 +3,16 @@
 // Reads the window table of docs/ARCHITECTURE.md, so tests can compare it
 // with the windows the programs really create.
 
+#include "platform/MdiForm.h"
+
+#include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -26,6 +31,25 @@ inline QSet<QString> documentedWindowNames(const QString& program) {
             names.insert(match.captured(2));
     }
     return names;
+}
+
+// Adds the object names of a main window, its MDI child windows and its
+// dialogs.
+inline void collectWindowNames(const QWidget* mainWindow, QSet<QString>& names) {
+    names.insert(mainWindow->objectName());
+    for (const platform::MdiForm* form : mainWindow->findChildren<platform::MdiForm*>())
+        names.insert(form->objectName());
+    for (const QDialog* dialog : mainWindow->findChildren<QDialog*>())
+        names.insert(dialog->objectName());
+}
+
+// The windows a program created are exactly those the table lists for it.
+inline void expectDocumentedWindows(const QSet<QString>& created, const QString& program) {
+    const QSet<QString> documented = documentedWindowNames(program);
+    const QStringList missing = QStringList((created - documented).values());
+    const QStringList stale = QStringList((documented - created).values());
+    EXPECT_TRUE(missing.isEmpty()) << "not in docs/ARCHITECTURE.md: " << missing.join(", ").toStdString();
+    EXPECT_TRUE(stale.isEmpty()) << "listed but not created: " << stale.join(", ").toStdString();
 }
 
 }  // namespace testsupport
