@@ -303,13 +303,20 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
     const long bands = (columns + kBand - 1) / kBand;
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
         WaveKernel plain = kernel;
+        // Local copies: the pixel stores could otherwise alias them, and the
+        // compiler would read them again after every store.
+        QRgb* const* const rowsOfImage = rowStart.data();
+        const int imageWidth = width, imageHeight = height, centreX = W2, centreY = H2;
+        const int right = CW, bottom = CH;
+        const long pointsPerColumn = rows;
+        const QRgb whitePixel = white;
         for (long band = part; band < bands; band += partCount) {
             const long first = band * kBand, last = std::min(columns, first + kBand);
             for (long block = 0; block < rows; block += kBlock) {
                 for (long column = first; column < last; ++column) {
-                    const int i = W2 - int(column);
+                    const int i = centreX - int(column);
                     uint32_t state = columnState[size_t(column)];
-                    for (long row = block; row < std::min(rows, block + kBlock); ++row) {
+                    for (long row = block; row < std::min(pointsPerColumn, block + kBlock); ++row) {
                         const TrialThresholds t = thresholdsAt(column, row);
                         if (t.lit == 0)
                             continue;
@@ -321,9 +328,9 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
                             shifted[trial] = kJumps[size_t(trial)].multiplier * state
                                              + kJumps[size_t(trial)].increment + 0x80000000u;
                         state = kJumps[3].multiplier * state + kJumps[3].increment;
-                        const int j = H2 - int(row);
-                        const int x[4] = {i, CW - i, CW - i, i};
-                        const int y[4] = {j, j, CH - j, CH - j};
+                        const int j = centreY - int(row);
+                        const int x[4] = {i, right - i, right - i, i};
+                        const int y[4] = {j, j, bottom - j, bottom - j};
                         double v = -1.0;  // the plain density, once a draw needs it
                         for (int trial = 0; trial < 4; ++trial) {
                             bool lit = shifted[trial] < t.lit;
@@ -334,8 +341,8 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
                             }
                             // Most of a picture is dark: the pixels touched are
                             // only those lit.
-                            if (lit && x[trial] < width && y[trial] < height)
-                                rowStart[size_t(y[trial])][x[trial]] = white;
+                            if (lit && x[trial] < imageWidth && y[trial] < imageHeight)
+                                rowsOfImage[y[trial]][x[trial]] = whitePixel;
                         }
                     }
                     columnState[size_t(column)] = state;
