@@ -1,13 +1,21 @@
 // The windows of the viewer over their whole life: closing, minimising and
-// restoring the views and the main window.
+// restoring the views and the main window, and the main window's frame as
+// it is printed.
 
 #include "common/TestSupport.h"
 #include "orbivis/ProgramState.h"
 #include "orbivis/ViewerMainWindow.h"
 #include "platform/Edit.h"
+#include "platform/Label.h"
 #include "platform/MdiForm.h"
+#include "platform/SaveFileChooser.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFrame>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -92,6 +100,32 @@ TEST_F(WindowLifeTest, UnmaximisedTheMainWindowTakesItsNormalBounds) {
     form->showMaximized();
     QCoreApplication::processEvents();
     EXPECT_GT(form->width(), 641);
+}
+
+TEST_F(WindowLifeTest, PrintingTakesTheClientAreaWithoutTheMenuBar) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.pdf"));
+    // With no printer installed the page goes to a PDF file.
+    platform::setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    find<QAction>(form, "Drucken1")->trigger();
+    platform::setSaveFileChooser({});
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(pdf.readAll());
+    const QRegularExpressionMatch width = QRegularExpression(QStringLiteral("/Width (\\d+)")).match(text);
+    const QRegularExpressionMatch height = QRegularExpression(QStringLiteral("/Height (\\d+)")).match(text);
+    ASSERT_TRUE(width.hasMatch() && height.hasMatch()) << "no picture on the page";
+    EXPECT_EQ(QSize(width.captured(1).toInt(), height.captured(1).toInt()), form->centralWidget()->size());
+    EXPECT_GT(form->menuBar()->height(), 0);
+}
+
+TEST_F(WindowLifeTest, ALoweredBevelFillsTheStatusPanel) {
+    auto* bevel = find<QFrame>(form->Panel2, "Bevel1");
+    EXPECT_EQ(bevel->geometry(), form->Panel2->rect());
+    EXPECT_EQ(bevel->frameShadow(), QFrame::Sunken);
+    // The texts lie on it.
+    EXPECT_TRUE(form->Label1->isVisible());
+    EXPECT_EQ(form->Panel2->childAt(form->Label1->geometry().center()), form->Label1);
 }
 
 }  // namespace
