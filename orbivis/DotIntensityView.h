@@ -23,6 +23,10 @@ DotIntensityMaxima dotIntensityMaxima(WaveKernel kernel, int size);
 // P pixels per length unit.
 double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, double P);
 
+// quarterPlaneDensities and scatterDots spell out the picture's rule in two
+// steps with the plain values; the window draws with drawDots, which gives
+// the same pixels and draws faster.
+//
 // |psi|^2 of every point of the upper-left quarter in drawing order:
 // i from W2 down to 0, within it j from H2 down to 0. Spread over up to
 // `threads` threads; the values are those of quarterPlaneDensity.
