@@ -710,7 +710,8 @@ private:
 };
 
 TEST(RandomActions, TheScatteringProgramKeepsItsPromisesUnderRandomUse) {
-    const auto settings = testsupport::RandomActionSettings::fromEnvironment(20261213, 300);
+    // Its actions are cheap: a longer default run than the viewer's.
+    const auto settings = testsupport::RandomActionSettings::fromEnvironment(20261213, 1000);
     ScatteringMonkey monkey(settings.seed, testsupport::actionKindEnabled("RANDOM_ACTION_CLOSE_VIEWS"),
                             testsupport::actionKindEnabled("RANDOM_ACTION_FULL_BINS"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(monkey.main));
