@@ -150,7 +150,6 @@ void ModalAnswerer::answerOpenModal() {
         return;
     QWidget* outer = busyWith_;
     busyWith_ = modal;
-    answered << modal->objectName();
     if (answer_)
         answer_(modal);
     // Whatever the answer left open is closed, so that nothing blocks.

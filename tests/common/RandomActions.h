@@ -93,9 +93,6 @@ public:
     ModalAnswerer(const ModalAnswerer&) = delete;
     ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
-    // Object names of the modal windows answered, in order.
-    QStringList answered;
-
 private:
     void answerOpenModal();
 
