@@ -1,6 +1,5 @@
 #include "orbivis/ViewerMainWindow.h"
 #include "platform/CommandLine.h"
-#include "platform/ProgramIcon.h"
 
 #include <QApplication>
 #include <iostream>
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
     if (const auto exitStatus = platform::handleCommandLine(argc, argv, program, std::cout, std::cerr))
         return *exitStatus;
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(platform::programIcon("orbivis"));
     QGuiApplication::setDesktopFileName("invalid.physicsteaching.orbivis");
     orbivis::StartOrbivis();
     return app.exec();

@@ -1,5 +1,4 @@
 #include "platform/CommandLine.h"
-#include "platform/ProgramIcon.h"
 #include "streuwerk/ScatteringMainWindow.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
     if (const auto exitStatus = platform::handleCommandLine(argc, argv, program, std::cout, std::cerr))
         return *exitStatus;
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(platform::programIcon("streuwerk"));
     QGuiApplication::setDesktopFileName("invalid.physicsteaching.streuwerk");
     return streuwerk::StartStreuwerk();
 }
