@@ -230,6 +230,17 @@ TEST_F(MainFormTest, AutomaticSizeFollowsTheQuantumNumbers) {
     }
 }
 
+TEST_F(MainFormTest, AutomaticSizeWrapsTo16BitsForLargeTypedNumbers) {
+    // While typed, n may be far beyond 20: the rule 3n² − l(l+1) wraps to 16
+    // bits (3·30000² = 2 700 000 000 does not fit an int either).
+    struct Case { const char* n; int size; };
+    const Case cases[] = {{"32767", 3}, {"30000", 1}, {"150", 400}};
+    for (const Case& c : cases) {
+        type("Edit1", c.n);
+        EXPECT_EQ(size(), c.size) << c.n;
+    }
+}
+
 TEST_F(MainFormTest, SizeFieldKeepsTheNumberPartClampsAndRounds) {
     struct Case { const char* typed; const char* shown; int size; };
     const Case cases[] = {{"12x", "12", 12}, {"0", "1", 1}, {"500", "400", 400},
