@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 
 namespace streuwerk {
@@ -41,11 +42,15 @@ void CountingSimulation::simulateParticle(bool& reachedMaximum) {
         if (u2 * (s.MaxImpact / s.SampledB) * std::sin(k * kRadiansPerDegree) < s.SinOneDegree) {
             const int side = 2 * random.below(2) - 1;
             k *= side;
-            s.Counts[k] += 1;
-            const int32_t bothSides = s.Counts[-k] + s.Counts[k];
-            if (bothSides > s.MaxCount) {
-                s.MaxBin = int16_t(k);
-                s.MaxCount = bothSides;
+            // The two sides of an angle together stay within 32 bits (a loaded
+            // file may bring them close): a hit into a full pair is not counted.
+            if (int64_t(s.Counts[-k]) + s.Counts[k] < std::numeric_limits<int32_t>::max()) {
+                s.Counts[k] += 1;
+                const int32_t bothSides = s.Counts[-k] + s.Counts[k];
+                if (bothSides > s.MaxCount) {
+                    s.MaxBin = int16_t(k);
+                    s.MaxCount = bothSides;
+                }
             }
         }
     }
@@ -90,9 +95,10 @@ void CountingSimulation::speedTestParticle() {
     const double b = s.RandomGenerator.real() * kSpeedTestImpact;
     const double angle = b != 0.0 ? std::atan((s.CoulombConst / kTwiceEnergyEv) / b) * 360.0 / kPi : 180.0;
     const int k = int(platform::Round(angle));
-    if (-181 < angle && angle < 181)
+    auto bothSides = [&s](int bin) { return int64_t(s.Counts[-bin]) + s.Counts[bin]; };
+    if (-181 < angle && angle < 181 && bothSides(k) < std::numeric_limits<int32_t>::max())
         s.Counts[k] += 1;
-    if (s.Counts[-k] + s.Counts[k] > s.Counts[-s.MaxBin] + s.Counts[s.MaxBin])
+    if (bothSides(k) > bothSides(s.MaxBin))
         s.MaxBin = int16_t(k);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace streuwerk {
 namespace {
@@ -41,6 +42,23 @@ protected:
 TEST_F(CountingSimulationTest, CoulombConstantForGold) {
     // 2·79·e/(4π·ε0) = 158 · 1.43998e-9 V·m
     EXPECT_NEAR(state.CoulombConst, 2.27517e-7, 1e-11);
+}
+
+TEST_F(CountingSimulationTest, AnglesNearlyFullFromALoadedFileNeverOverflow) {
+    // A data file may bring both sides of an angle up to the 32-bit limit.
+    for (int k = 1; k <= 20; ++k) {
+        state.Counts[k] = 1073741823;
+        state.Counts[-k] = 1073741823;
+    }
+    runBatches(4);
+    for (int k = 1; k <= 179; ++k) {
+        EXPECT_GE(state.Counts[k], 0) << k;
+        EXPECT_GE(state.Counts[-k], 0) << k;
+        EXPECT_LE(int64_t(state.Counts[k]) + state.Counts[-k], std::numeric_limits<int32_t>::max()) << k;
+    }
+    EXPECT_EQ(int64_t(state.Counts[1]) + state.Counts[-1], std::numeric_limits<int32_t>::max())
+        << "the pair filled up to the limit";
+    EXPECT_EQ(state.TotalSimulated, 4 * 25600) << "every particle still counts as simulated";
 }
 
 TEST_F(CountingSimulationTest, CountsMatchSamplingAndAcceptanceRules) {
