@@ -44,6 +44,20 @@ void drawClippedLine(const PixelPlane& plane, QPoint a, QPoint b, QRgb color) {
     if (dMajor == 0)
         return;
     const bool tieMoves = majorStep > 0;
+    if (plane.contains(a.x(), a.y()) && plane.contains(b.x(), b.y())) {
+        // Both ends inside, so is every pixel between: the plain walk.
+        int64_t error = 2 * dMinor - dMajor, minor = minor0;
+        for (int64_t major = major0; major != major0 + majorStep * dMajor; major += majorStep) {
+            const int x = int(xMajor ? major : minor), y = int(xMajor ? minor : major);
+            plane.row(y)[x] = color;
+            if (error > 0 || (error == 0 && tieMoves)) {
+                minor += minorStep;
+                error -= 2 * dMajor;
+            }
+            error += 2 * dMinor;
+        }
+        return;
+    }
     auto moves = [&](int64_t k) {
         return tieMoves ? floorDiv(2 * dMinor * k + dMajor, 2 * dMajor)
                         : ceilDiv(2 * dMinor * k - dMajor, 2 * dMajor);

@@ -239,16 +239,18 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
 
     // Pass 1: the thresholds of every point (column a holds i = W2 - a,
     // row b within it j = H2 - b), and the points of density <> 0 in each
-    // column. R^2 comes exact from the table shared by mirrored distances;
-    // the angular factor, exactly 1 for l = 0, is enclosed.
+    // column. For l = 0 the density is R^2 alone, exact from the table
+    // shared by mirrored distances; otherwise both factors are enclosed
+    // together, which costs less than the exact table.
     // The thresholds take the place of the column's R^2 once these are read.
-    std::vector<double> radialSquares = radialSquareTable(kernel, W2, H2, P, parts);
+    const bool angular = kernel.l != 0 || !kernel.valid();
+    std::vector<double> radialSquares = angular ? std::vector<double>(size_t(columns * rows))
+                                                : radialSquareTable(kernel, W2, H2, P, parts);
     static_assert(sizeof(TrialThresholds) == sizeof(double));
     auto thresholdsAt = [&](long column, long row) {
         return std::bit_cast<TrialThresholds>(radialSquares[size_t(column * rows + row)]);
     };
     std::vector<uint64_t> drawingPoints(size_t(columns), 0);
-    const bool angular = kernel.l != 0 || !kernel.valid();
     const EnclosedThresholds enclosed(normaliser);
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
         WaveKernel plain = kernel;
@@ -261,7 +263,7 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
             double* R2 = radialSquares.data() + column * rows;
             if (angular) {
                 std::fill(a.begin(), a.end(), int32_t(column));
-                enclosure.encloseWithRadialSquares(a.data(), b.data(), R2, low.data(), high.data(), count);
+                enclosure.enclose(a.data(), b.data(), low.data(), high.data(), count);
             } else {
                 std::copy(R2, R2 + rows, low.begin());
                 std::copy(R2, R2 + rows, high.begin());

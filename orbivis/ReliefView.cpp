@@ -44,6 +44,34 @@ std::vector<int> reliefRows(int CH) {
 
 int reliefWidth(int CW) { return CW >= kMaxProfileWidth ? kMaxProfileWidth : CW; }
 
+namespace {
+
+// The plain density at (i, j) from its plain R.
+double plainReliefDensity(WaveKernel& kernel, int i, int j, int W2, int H2, double R) {
+    double Y = 1.0;
+    if (kernel.l != 0) {  // for l = 0 the factor is exactly 1
+        const double Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
+        kernel.CosTheta = std::cos(Winkel);
+        Y = kernel.LegendreFkt();
+    }
+    return (R * R) * (Y * Y);
+}
+
+// The distances |i - W2| of a profile's points i = first .. last: a point
+// and its mirror across the centre column share theirs, and with it their
+// density.
+struct ProfileDistances {
+    int nearest;
+    size_t count;
+};
+ProfileDistances profileDistances(int first, int last, int W2) {
+    const int nearest = (first <= W2 && W2 <= last) ? 0 : std::min(std::abs(first - W2), std::abs(last - W2));
+    const int farthest = std::max(std::abs(first - W2), std::abs(last - W2));
+    return {nearest, size_t(farthest - nearest + 1)};
+}
+
+}  // namespace
+
 std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
                                     int xmax, double P, unsigned threads) {
     const int first = kProfileMargin, last = xmax - kProfileMargin;
@@ -53,10 +81,7 @@ std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<
     const size_t count = size_t(last - first + 1);
     std::vector<double> densities(rows.size() * count);
     // Within a row R^2 depends on |i - W2| alone: each distance once.
-    const int nearest = (first <= W2 && W2 <= last) ? 0 : std::min(std::abs(first - W2), std::abs(last - W2));
-    const int farthest = std::max(std::abs(first - W2), std::abs(last - W2));
-    const size_t distances = size_t(farthest - nearest + 1);
-    const bool angular = kernel.l != 0;  // for l = 0 the factor is exactly 1
+    const auto [nearest, distances] = profileDistances(first, last, W2);
 
     const unsigned parts = std::min(threads, usefulThreads(long(rows.size() * count), kPointsPerThread));
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
@@ -71,19 +96,66 @@ std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<
             }
             radialFktBatch(kernel, radius.data(), R.data(), distances);
             double* row = densities.data() + r * count;
-            for (int i = first; i <= last; ++i) {
-                const double Rk = R[size_t(std::abs(i - W2) - nearest)];
-                double Y = 1.0;
-                if (angular) {
-                    const double Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
-                    local.CosTheta = std::cos(Winkel);
-                    Y = local.LegendreFkt();
-                }
-                row[i - first] = (Rk * Rk) * (Y * Y);
-            }
+            for (int i = first; i <= last; ++i)
+                row[i - first] = plainReliefDensity(local, i, j, W2, H2, R[size_t(std::abs(i - W2) - nearest)]);
         }
     });
     return densities;
+}
+
+std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
+                                double P, double hs, unsigned threads) {
+    const int first = kProfileMargin, last = xmax - kProfileMargin;
+    if (last < first || rows.empty())
+        return {};
+    const int W2 = CW / 2, H2 = CH / 2;
+    const size_t count = size_t(last - first + 1);
+    std::vector<int> screenYs(rows.size() * count, kNoReliefPoint);
+    // trunc(base - v hs) never grows with v when hs >= 0: where both ends of
+    // an enclosure of v give one y, so does the plain v.
+    if (!(std::isfinite(hs) && hs >= 0.0) || !kernel.valid()) {
+        const std::vector<double> densities = reliefDensities(kernel, rows, CW, CH, xmax, P, threads);
+        for (size_t k = 0; k < densities.size(); ++k)
+            if (!reliefScreenY((rows[k / count] + H2) / 2, densities[k], hs, screenYs[k]))
+                screenYs[k] = kNoReliefPoint;
+        return screenYs;
+    }
+    // Each distance |i - W2| of a row is enclosed once.
+    const auto [nearest, distances] = profileDistances(first, last, W2);
+    const DensityEnclosure enclosure(kernel, P);
+    const unsigned parts = std::min(threads, usefulThreads(long(rows.size() * count), kPointsPerThread));
+    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+        WaveKernel plain = kernel;
+        std::vector<int32_t> a(distances), b(distances);
+        std::vector<double> low(distances), high(distances);
+        for (size_t k = 0; k < distances; ++k)
+            a[k] = nearest + int32_t(k);
+        for (size_t r = part; r < rows.size(); r += partCount) {
+            const int j = rows[r], base = (j + H2) / 2;
+            std::fill(b.begin(), b.end(), int32_t(std::abs(j - H2)));
+            // Both factors enclosed together cost less here than the
+            // exact radial values.
+            enclosure.enclose(a.data(), b.data(), low.data(), high.data(), distances);
+            int* row = screenYs.data() + r * count;
+            for (int i = first; i <= last; ++i) {
+                const size_t k = size_t(std::abs(i - W2) - nearest);
+                int top = 0, bottom = 0;
+                if (high[k] == 0.0)
+                    continue;  // v is exactly 0: no point
+                if (low[k] > 0.0 && reliefScreenY(base, high[k], hs, top) && reliefScreenY(base, low[k], hs, bottom)
+                    && top == bottom) {
+                    row[i - first] = top;
+                    continue;
+                }
+                const int32_t squared = (j - H2) * (j - H2) + (i - W2) * (i - W2);
+                plain.Radius = std::sqrt(double(squared)) / P;
+                int ys = 0;
+                if (reliefScreenY(base, plainReliefDensity(plain, i, j, W2, H2, plain.RadialFkt()), hs, ys))
+                    row[i - first] = ys;
+            }
+        }
+    });
+    return screenYs;
 }
 
 bool reliefScreenY(int base, double v, double hs, int& ys) {
@@ -104,6 +176,18 @@ bool reliefScreenY(int base, double v, double hs, int& ys) {
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,
                   int xmax, double hs, QRgb color) {
     const int H2 = CH / 2;
+    const size_t count = xmax - kProfileMargin >= kProfileMargin ? size_t(xmax - 2 * kProfileMargin + 1) : 0;
+    std::vector<int> screenYs(densities.size(), kNoReliefPoint);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t k = r * count; k < (r + 1) * count; ++k)
+            if (!reliefScreenY((rows[r] + H2) / 2, densities[k], hs, screenYs[k]))
+                screenYs[k] = kNoReliefPoint;
+    return drawRelief(image, rows, screenYs, CH, xmax, color);
+}
+
+QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<int>& screenYs, int CH, int xmax,
+                  QRgb color) {
+    const int H2 = CH / 2;
     const int first = kProfileMargin, last = xmax - kProfileMargin;
     const size_t count = last >= first ? size_t(last - first + 1) : 0;
     // Horizon columns H2 + i - j div 2 run from 5 (j = CH) to H2 + last;
@@ -116,10 +200,10 @@ QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector
         const int j = rows[r];
         const int base = (j + H2) / 2;
         pen = QPoint(H2 - j / 2 - H2 / 2, base - 1);
-        const double* row = densities.data() + r * count;
+        const int* row = screenYs.data() + r * count;
         for (int i = first; i <= last; ++i) {
-            int ys = 0;
-            if (!reliefScreenY(base, row[i - first], hs, ys))
+            const int ys = row[i - first];
+            if (ys == kNoReliefPoint)
                 continue;
             const int c = H2 + i - j / 2;
             const QPoint point(c - H2 / 2, ys);
@@ -178,9 +262,8 @@ void ReliefView::FormPaint() {
 
     const std::vector<int> rows = reliefRows(CH);
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const std::vector<double> densities = reliefDensities(kernel, rows, CW, CH, xmax, P, threads);
-    const QPoint pen = drawRelief(bitmap_.image, rows, densities, CH, xmax, hs,
-                                  platform::toQRgb(canvas.pen.color));
+    const std::vector<int> screenYs = reliefScreenYs(kernel, rows, CW, CH, xmax, P, hs, threads);
+    const QPoint pen = drawRelief(bitmap_.image, rows, screenYs, CH, xmax, platform::toQRgb(canvas.pen.color));
     canvas.moveTo(pen.x(), pen.y());
     // The angle of the last point taken, as the plain loop leaves it.
     s.Winkel = maxima.scanEndAngle;

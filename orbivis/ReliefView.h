@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <limits>
 #include <vector>
 
 namespace orbivis {
@@ -43,10 +44,24 @@ std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<
 // point draws nothing: v exactly 0, or no number.
 bool reliefScreenY(int base, double v, double hs, int& ys);
 
+// Marks a relief point that draws nothing (reliefScreenY false).
+inline constexpr int kNoReliefPoint = std::numeric_limits<int>::min();
+
+// The screen y of every relief point, laid out as reliefDensities' values:
+// reliefScreenY of the plain density, or kNoReliefPoint. Fast bounds of
+// each density (DensityEnclosure) settle nearly every y; the plain density
+// is computed only where the bounds' ys differ or the bounds cannot tell
+// a zero.
+std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
+                                double P, double hs, unsigned threads);
+
 // Draws the profiles of the rows in `color`, front to back, hiding what
 // lies below the horizon of the rows drawn before (the floating-horizon
 // test on the column H2 + i - j div 2); the pen starts each row at
 // (H2 - j div 2 - H2 div 2, base - 1). Returns the last pen position.
+QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<int>& screenYs, int CH, int xmax,
+                  QRgb color);
+// The same from the densities and the height scale hs (reliefScreenY).
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,
                   int xmax, double hs, QRgb color);
 

@@ -14,6 +14,7 @@
 
 #include "ViewTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -251,6 +252,44 @@ INSTANTIATE_TEST_SUITE_P(States, ReliefPicture,
                                            ReliefCase{20, 19, 19, 400, 500, 301},
                                            ReliefCase{3, 2, -2, 5, 1500, 200}, ReliefCase{5, 4, 4, 20, 30, 20},
                                            ReliefCase{2, 1, 1, 3, 9, 50}, ReliefCase{3, 1, 0, 3, 40, 4}));
+
+// The screen ys of the window's fast path against reliefScreenY of the
+// plain densities: every valid state up to n = 6 on its automatic scale,
+// a few large ones, and height scales far beyond the window's.
+TEST(ReliefScreenYs, AreThoseOfThePlainDensities) {
+    constexpr int kWidth = 330, kHeight = 250;
+    const std::vector<int> rows = orbivis::reliefRows(kHeight);
+    const int xmax = orbivis::reliefWidth(kWidth);
+    auto check = [&](int n, int l, int m, double hsFactor) {
+        setState(n, l, m, std::clamp(3 * n * n - l * (l + 1), 1, 400));
+        const orbivis::ProgramState& s = orbivis::state();
+        const orbivis::ReliefMaxima maxima = orbivis::reliefMaxima(s.kernel(), s.size());
+        const double P = std::min(kWidth / 2, kHeight / 2) * s.Zoom / 4.0;
+        const double hs = (double(kHeight) / (maxima.maxR * maxima.maxP * 1.001)) / 3.0 * hsFactor;
+        const std::vector<double> densities = orbivis::reliefDensities(s.kernel(), rows, kWidth, kHeight, xmax, P, 1);
+        const std::vector<int> screenYs = orbivis::reliefScreenYs(s.kernel(), rows, kWidth, kHeight, xmax, P, hs, 2);
+        ASSERT_EQ(screenYs.size(), densities.size());
+        const size_t count = densities.size() / rows.size();
+        int drawn = 0;
+        for (size_t k = 0; k < densities.size(); ++k) {
+            int expected = 0;
+            if (!orbivis::reliefScreenY((rows[k / count] + kHeight / 2) / 2, densities[k], hs, expected))
+                expected = orbivis::kNoReliefPoint;
+            ASSERT_EQ(screenYs[k], expected) << n << l << m << " hs x " << hsFactor << ", point " << k;
+            drawn += expected != orbivis::kNoReliefPoint;
+        }
+        EXPECT_GT(drawn, 0) << n << l << m;
+    };
+    for (int n = 1; n <= 6; ++n)
+        for (int l = 0; l < n; ++l)
+            for (int m = -l; m <= l; ++m)
+                check(n, l, m, 1.0);
+    for (const double factor : {1.0, 1e6, 1e300, std::numeric_limits<double>::infinity()}) {
+        check(20, 19, 19, factor);
+        check(20, 0, 0, factor);
+        check(12, 7, -3, factor);
+    }
+}
 
 TEST_F(ThreeDView, PictureIsTheAxesWithThePlainReliefOverThem) {
     for (const ReliefCase& c : {ReliefCase{2, 1, 0, 10, 401, 300}, ReliefCase{4, 3, 1, 30, 350, 420}}) {
