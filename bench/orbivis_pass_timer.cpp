@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <QGuiApplication>
@@ -72,6 +73,23 @@ double statusMegabytes(const char* key) {
     return -1.0;
 }
 
+// Notes when the timer's first tick arrives, just before its pass runs.
+class TickWatch : public QObject {
+public:
+    explicit TickWatch(const QElapsedTimer& clock) : clock_(clock) {}
+    double firstTick = -1.0;  // ms since main
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && firstTick < 0.0)
+            firstTick = double(clock_.nsecsElapsed()) / 1e6;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& clock_;
+};
+
 bool redrawRequested() {
     const orbivis::ProgramState& s = orbivis::state();
     return s.NeuPunktdichte == 1 || s.NeuKugel == 1 || s.Neu3D == 1 || s.NeuFormel == 1 || s.NeuRadial == 1
@@ -102,9 +120,10 @@ int main(int argc, char** argv) {
     const double applicationReady = double(sinceMain.nsecsElapsed()) / 1e6;
     orbivis::ViewerMainWindow* window = orbivis::StartOrbivis();
     const double windowsCreated = double(sinceMain.nsecsElapsed()) / 1e6;
-    // The first pass comes from the timer's first tick, one interval after
-    // the start is over.
-    const double firstTick = windowsCreated + window->Timer1->interval();
+    // The first pass comes from the timer's first tick; the timer starts
+    // within the start-up.
+    TickWatch tickWatch(sinceMain);
+    window->Timer1->installEventFilter(&tickWatch);
     while (redrawRequested() || orbivis::state().Bereit != 1)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double firstPassFromMain = double(sinceMain.nsecsElapsed()) / 1e6;
@@ -137,10 +156,10 @@ int main(int argc, char** argv) {
     if (options.startedAt > 0)
         std::printf(" %.1f (from the process start, loading included)",
                     double(mainEntered - options.startedAt) / 1e6 + firstPassFromMain);
-    std::printf("\n  of which: application %.1f, main and child windows %.1f, the timer's interval %d, "
-                "first pass %.1f (less when the coarse timer fires early)\n",
+    std::printf("\n  of which: application %.1f, main and child windows %.1f (the timer's interval of %d "
+                "runs from within them), first tick at %.1f, first pass %.1f\n",
                 applicationReady, windowsCreated - applicationReady, window->Timer1->interval(),
-                firstPassFromMain - firstTick);
+                tickWatch.firstTick, firstPassFromMain - tickWatch.firstTick);
     std::printf("full_pass_ms median %.1f min %.1f of %d\n", passes[passes.size() / 2], passes.front(),
                 options.passes);
     std::printf("resident_mb %.1f peak_mb %.1f\n", statusMegabytes("VmRSS:"), statusMegabytes("VmHWM:"));

@@ -191,10 +191,13 @@ ViewerMainWindow* StartOrbivis() {
     mainForm->setNormalBounds(QRect(-1, 96, 641, 289));
     mainForm->showMaximized();
     QApplication::processEvents();
+    // The timer's interval runs while the child windows are made: no event
+    // is processed before the start-up returns, so its first tick finds
+    // them all.
+    mainForm->Timer1->start();
     mainForm->fillScreenWithoutWindowManager();
     mainForm->MeasureFreieHoehe();
     mainForm->CreateChildWindows();
-    mainForm->Timer1->start();
     return mainForm;
 }
 
