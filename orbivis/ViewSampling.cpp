@@ -37,8 +37,21 @@ __attribute__((target_clones("avx2", "default"))) void radialGroup(const WaveKer
             akt[q] = neu[q];
         }
     }
+    // r^l as Potenz forms it for a whole exponent: square and multiply.
+    double power[kLanes], base[kLanes];
+    for (std::size_t q = 0; q < kLanes; ++q) {
+        power[q] = 1.0;
+        base[q] = r[q];
+    }
+    for (int bits = l; bits > 0; bits >>= 1) {
+        for (std::size_t q = 0; q < kLanes; ++q) {
+            if (bits & 1)
+                power[q] *= base[q];
+            base[q] *= base[q];
+        }
+    }
     for (std::size_t q = 0; q < count; ++q)
-        result[q] = std::exp(-r[q] / n) * Potenz(r[q], l) * neu[q];
+        result[q] = std::exp(-r[q] / n) * power[q] * neu[q];
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "ViewTestSupport.h"
 
 #include <cmath>
@@ -31,7 +34,17 @@ using viewtest::setState;
 // The false-colour quarter drawn by the plain loops, point after point
 // with the canvas, on a black picture CW by B: what every speed-up of the
 // window must reproduce. Classes beyond the table take its last colour.
+QImage plainColoredPicture(int CW, int B, double maxR, double N);
+
 QImage plainColoredPicture(int CW, int B) {
+    const orbivis::ProgramState& s = orbivis::state();
+    const double rmax = std::min((s.l + 1) * (s.l + 1) + 1, 400);
+    const viewtest::PlainMaxima maxima = viewtest::plainMaxima(s.kernel(), s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0, rmax);
+    return plainColoredPicture(CW, B, maxima.maxR, maxima.maxR * maxima.maxP * 1.001);
+}
+
+// The same with the given radial threshold maxR / 10 and normaliser N.
+QImage plainColoredPicture(int CW, int B, double maxR, double N) {
     const orbivis::ProgramState& s = orbivis::state();
     platform::Bitmap bitmap(CW, B);
     platform::Canvas& canvas = bitmap.canvas;
@@ -42,11 +55,6 @@ QImage plainColoredPicture(int CW, int B) {
     const double P = (W2 < B2 ? W2 : B2) * s.Zoom / 4;
     WaveKernel kernel = s.kernel();
     const orbivis::ColorTable& table = orbivis::coloredScaleColors();
-
-    const double rmax = std::min((s.l + 1) * (s.l + 1) + 1, 400);
-    const viewtest::PlainMaxima maxima = viewtest::plainMaxima(kernel, s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0, rmax);
-    const double maxR = maxima.maxR, maxP = maxima.maxP;
-    const double N = maxR * maxP * 1.001;
 
     for (int i = W2 + 1; i >= 0; --i)
         for (int j = B2 + 1; j >= 0; --j) {
@@ -160,6 +168,67 @@ INSTANTIATE_TEST_SUITE_P(States, ColoredQuarter,
                                            QuarterCase{20, 19, 19, 400, 260, 261},
                                            QuarterCase{20, 1, 0, 30, 151, 150},
                                            QuarterCase{3, 1, 1, 1, 2, 1}, QuarterCase{2, 1, 0, 3, 1, 7}));
+
+// Every valid state up to n = 6 on its automatic scale, and the largest
+// states, each against the plain loops' picture.
+TEST(ColoredQuarterStates, EveryStateUpToSixAndTheLargestAreThePlainPicture) {
+    constexpr int kWidth = 150, kHeight = 110;
+    auto check = [&](int n, int l, int m) {
+        orbivis::resetState();
+        setState(n, l, m, std::clamp(3 * n * n - l * (l + 1), 1, 400));
+        const orbivis::ProgramState& s = orbivis::state();
+        const orbivis::ColoredMaxima maxima = orbivis::coloredMaxima(s.kernel());
+        const double P = std::min(kWidth / 2, kHeight / 2) * s.Zoom / 4;
+        platform::Bitmap bitmap(kWidth, kHeight);
+        bitmap.image.fill(platform::toQRgb(platform::clBlack));
+        orbivis::paintColoredQuarter(bitmap.image, s.kernel(), kWidth, kHeight, P, maxima.maxR,
+                                     maxima.maxR * maxima.maxP * 1.001, orbivis::coloredScaleColors(), 2);
+        ASSERT_EQ(bitmap.image, plainColoredPicture(kWidth, kHeight)) << n << l << m;
+    };
+    for (int n = 1; n <= 6; ++n)
+        for (int l = 0; l < n; ++l)
+            for (int m = -l; m <= l; ++m)
+                check(n, l, m);
+    for (int l : {0, 1, 10, 18, 19})
+        check(20, l, l / 2);
+}
+
+// Points whose R^2 lies right at the radial threshold, or whose value
+// right at the edge of a colour class: the fast bounds cannot settle them.
+TEST(ColoredQuarterStates, PointsAtAThresholdGetThePlainDecision) {
+    constexpr int kWidth = 150, kHeight = 110, W2 = kWidth / 2, B2 = kHeight / 2;
+    orbivis::resetState();
+    setState(4, 2, 1, 42);
+    const orbivis::ProgramState& s = orbivis::state();
+    const double P = std::min(W2, B2) * s.Zoom / 4;
+    const orbivis::ColoredMaxima maxima = orbivis::coloredMaxima(s.kernel());
+    const double normaliser = maxima.maxR * maxima.maxP * 1.001;
+    auto compare = [&](double maxR, double N, const char* what, int i, int j) {
+        platform::Bitmap bitmap(kWidth, kHeight);
+        bitmap.image.fill(platform::toQRgb(platform::clBlack));
+        orbivis::paintColoredQuarter(bitmap.image, s.kernel(), kWidth, kHeight, P, maxR, N,
+                                     orbivis::coloredScaleColors(), 2);
+        ASSERT_EQ(bitmap.image, plainColoredPicture(kWidth, kHeight, maxR, N)) << what << " at " << i << "," << j;
+    };
+    int edges = 0;
+    for (const auto& [i, j] : {std::pair{W2 - 17, B2 - 9}, {W2 - 5, B2 - 31}, {W2 - 40, B2 - 2}, {3, 7}, {W2 - 1, 1}}) {
+        WaveKernel kernel = s.kernel();
+        kernel.Radius = std::sqrt(double((j - B2) * (j - B2) + (i - W2) * (i - W2))) / P;
+        const double R2 = kernel.RadialFkt() * kernel.RadialFkt();
+        kernel.CosTheta = std::cos(std::atan(double(i - W2) / double(j - B2)));
+        const double v = R2 * (kernel.LegendreFkt() * kernel.LegendreFkt());
+        ASSERT_GT(v, 0.0);
+        // 10 R^2 just above maxR: the point is drawn, by a hair.
+        compare(std::nextafter(10.0 * R2, 0.0), normaliser, "radial threshold", i, j);
+        // 10 v / N just reaching class 3.
+        double N = 10.0 * v / 3.0;
+        while (orbivis::colorClass(v, N) < 3)
+            N = std::nextafter(N, 0.0);
+        edges += orbivis::colorClass(std::nextafter(v, 0.0), N) == 2;
+        compare(0.0, N, "class edge", i, j);
+    }
+    EXPECT_GT(edges, 0) << "a value right at a class edge";
+}
 
 struct PictureCase {
     int n, l, m, S;
