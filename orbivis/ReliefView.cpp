@@ -6,8 +6,10 @@
 #include "platform/Colors.h"
 #include "platform/Screen.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace orbivis {
 
@@ -103,59 +105,182 @@ std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<
     return densities;
 }
 
+namespace {
+
+// The screen ys of one relief row at a time, reliefScreenYs' rule, for any
+// thread: each brings its own Scratch.
+class ReliefRowRule {
+public:
+    ReliefRowRule(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax, double P,
+                  double hs)
+        : kernel_(kernel), rows_(rows), W2_(CW / 2), H2_(CH / 2), first_(kProfileMargin),
+          last_(xmax - kProfileMargin), P_(P), hs_(hs),
+          // trunc(base - v hs) never grows with v when hs >= 0: where both
+          // ends of an enclosure of v give one y, so does the plain v.
+          enclosed_(std::isfinite(hs) && hs >= 0.0 && kernel.valid()), distances_(profileDistances(first_, last_, W2_)),
+          enclosure_(kernel, P) {}
+
+    // Points of a row; 0 when the profiles are empty.
+    size_t pointsPerRow() const { return last_ >= first_ ? size_t(last_ - first_ + 1) : 0; }
+
+    struct Scratch {
+        WaveKernel plain;
+        std::vector<int32_t> a, b;
+        std::vector<double> low, high;
+    };
+    Scratch scratch() const {
+        Scratch scratch{kernel_, std::vector<int32_t>(distances_.count), std::vector<int32_t>(distances_.count),
+                        std::vector<double>(distances_.count), std::vector<double>(distances_.count)};
+        for (size_t k = 0; k < distances_.count; ++k)
+            scratch.a[k] = distances_.nearest + int32_t(k);
+        return scratch;
+    }
+
+    // The ys of row r into out[0 .. pointsPerRow()).
+    void computeRow(size_t r, int* out, Scratch& scratch) const {
+        const int j = rows_[r], base = (j + H2_) / 2;
+        if (!enclosed_) {
+            for (int i = first_; i <= last_; ++i)
+                out[i - first_] = plainY(i, j, base, scratch.plain);
+            return;
+        }
+        // Each distance |i - W2| of the row is enclosed once; both factors
+        // enclosed together cost less here than the exact radial values.
+        std::fill(scratch.b.begin(), scratch.b.end(), int32_t(std::abs(j - H2_)));
+        enclosure_.enclose(scratch.a.data(), scratch.b.data(), scratch.low.data(), scratch.high.data(),
+                           distances_.count);
+        for (int i = first_; i <= last_; ++i) {
+            const size_t k = size_t(std::abs(i - W2_) - distances_.nearest);
+            const double low = scratch.low[k], high = scratch.high[k];
+            int top = 0, bottom = 0;
+            if (high == 0.0)
+                out[i - first_] = kNoReliefPoint;  // v is exactly 0
+            else if (low > 0.0 && reliefScreenY(base, high, hs_, top) && reliefScreenY(base, low, hs_, bottom)
+                     && top == bottom)
+                out[i - first_] = top;
+            else
+                out[i - first_] = plainY(i, j, base, scratch.plain);
+        }
+    }
+
+private:
+    int plainY(int i, int j, int base, WaveKernel& plain) const {
+        const int32_t squared = (j - H2_) * (j - H2_) + (i - W2_) * (i - W2_);
+        plain.Radius = std::sqrt(double(squared)) / P_;
+        int ys = 0;
+        return reliefScreenY(base, plainReliefDensity(plain, i, j, W2_, H2_, plain.RadialFkt()), hs_, ys)
+                   ? ys
+                   : kNoReliefPoint;
+    }
+
+    WaveKernel kernel_;
+    const std::vector<int>& rows_;
+    int W2_, H2_, first_, last_;
+    double P_, hs_;
+    bool enclosed_;
+    ProfileDistances distances_;
+    DensityEnclosure enclosure_;
+};
+
+// Draws the relief row by row, front to back, keeping the horizon and the
+// pen from row to row (drawRelief's rule).
+class ReliefPainter {
+public:
+    ReliefPainter(QImage& image, int CH, int xmax, QRgb color)
+        : plane_(image), H2_(CH / 2), first_(kProfileMargin), last_(xmax - kProfileMargin), color_(color),
+          // Horizon columns H2 + i - j div 2 run from 5 (j = CH) to
+          // H2 + last; each holds the smallest screen y drawn in it, CH at
+          // first.
+          horizon_(size_t(std::max(0, H2_ + std::max(last_, 0)) + kOffset + 1), CH) {}
+
+    void drawRow(int j, const int* screenYs) {
+        const int base = (j + H2_) / 2;
+        pen_ = QPoint(H2_ - j / 2 - H2_ / 2, base - 1);
+        for (int i = first_; i <= last_; ++i) {
+            const int ys = screenYs[i - first_];
+            if (ys == kNoReliefPoint)
+                continue;
+            const int c = H2_ + i - j / 2;
+            const QPoint point(c - H2_ / 2, ys);
+            int& top = horizon_[size_t(c + kOffset)];
+            if (top > ys) {
+                drawClippedLine(plane_, pen_, point, color_);
+                top = ys;
+            }
+            pen_ = point;
+        }
+    }
+    QPoint pen() const { return pen_; }
+
+private:
+    static constexpr int kOffset = 10;
+    PixelPlane plane_;
+    int H2_, first_, last_;
+    QRgb color_;
+    std::vector<int> horizon_;
+    QPoint pen_;
+};
+
+}  // namespace
+
 std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
                                 double P, double hs, unsigned threads) {
-    const int first = kProfileMargin, last = xmax - kProfileMargin;
-    if (last < first || rows.empty())
-        return {};
-    const int W2 = CW / 2, H2 = CH / 2;
-    const size_t count = size_t(last - first + 1);
+    const ReliefRowRule rule(kernel, rows, CW, CH, xmax, P, hs);
+    const size_t count = rule.pointsPerRow();
     std::vector<int> screenYs(rows.size() * count, kNoReliefPoint);
-    // trunc(base - v hs) never grows with v when hs >= 0: where both ends of
-    // an enclosure of v give one y, so does the plain v.
-    if (!(std::isfinite(hs) && hs >= 0.0) || !kernel.valid()) {
-        const std::vector<double> densities = reliefDensities(kernel, rows, CW, CH, xmax, P, threads);
-        for (size_t k = 0; k < densities.size(); ++k)
-            if (!reliefScreenY((rows[k / count] + H2) / 2, densities[k], hs, screenYs[k]))
-                screenYs[k] = kNoReliefPoint;
+    if (count == 0)
         return screenYs;
-    }
-    // Each distance |i - W2| of a row is enclosed once.
-    const auto [nearest, distances] = profileDistances(first, last, W2);
-    const DensityEnclosure enclosure(kernel, P);
-    const unsigned parts = std::min(threads, usefulThreads(long(rows.size() * count), kPointsPerThread));
+    const unsigned parts = std::min(threads, usefulThreads(long(screenYs.size()), kPointsPerThread));
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
-        WaveKernel plain = kernel;
-        std::vector<int32_t> a(distances), b(distances);
-        std::vector<double> low(distances), high(distances);
-        for (size_t k = 0; k < distances; ++k)
-            a[k] = nearest + int32_t(k);
-        for (size_t r = part; r < rows.size(); r += partCount) {
-            const int j = rows[r], base = (j + H2) / 2;
-            std::fill(b.begin(), b.end(), int32_t(std::abs(j - H2)));
-            // Both factors enclosed together cost less here than the
-            // exact radial values.
-            enclosure.enclose(a.data(), b.data(), low.data(), high.data(), distances);
-            int* row = screenYs.data() + r * count;
-            for (int i = first; i <= last; ++i) {
-                const size_t k = size_t(std::abs(i - W2) - nearest);
-                int top = 0, bottom = 0;
-                if (high[k] == 0.0)
-                    continue;  // v is exactly 0: no point
-                if (low[k] > 0.0 && reliefScreenY(base, high[k], hs, top) && reliefScreenY(base, low[k], hs, bottom)
-                    && top == bottom) {
-                    row[i - first] = top;
-                    continue;
-                }
-                const int32_t squared = (j - H2) * (j - H2) + (i - W2) * (i - W2);
-                plain.Radius = std::sqrt(double(squared)) / P;
-                int ys = 0;
-                if (reliefScreenY(base, plainReliefDensity(plain, i, j, W2, H2, plain.RadialFkt()), hs, ys))
-                    row[i - first] = ys;
-            }
-        }
+        ReliefRowRule::Scratch scratch = rule.scratch();
+        for (size_t r = part; r < rows.size(); r += partCount)
+            rule.computeRow(r, screenYs.data() + r * count, scratch);
     });
     return screenYs;
+}
+
+QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
+                            int xmax, double P, double hs, QRgb color, unsigned threads,
+                            const std::function<void()>& meanwhile) {
+    const ReliefRowRule rule(kernel, rows, CW, CH, xmax, P, hs);
+    const size_t count = rule.pointsPerRow();
+    std::vector<int> screenYs(rows.size() * count, kNoReliefPoint);
+    const unsigned parts =
+        count == 0 ? 1u : std::min(threads, usefulThreads(long(screenYs.size()), kPointsPerThread));
+    // Rows are taken in order by whichever thread is free; each is marked
+    // once its ys are written.
+    std::atomic<size_t> nextRow{0};
+    std::vector<std::atomic<bool>> ready(rows.size());
+    auto computeNext = [&](ReliefRowRule::Scratch& scratch) {
+        const size_t r = nextRow.fetch_add(1);
+        if (r >= ready.size())
+            return false;
+        rule.computeRow(r, screenYs.data() + r * count, scratch);
+        ready[r].store(true, std::memory_order_release);
+        return true;
+    };
+    std::vector<std::jthread> workers;  // joined however this ends
+    for (unsigned part = 1; part < parts; ++part)
+        workers.emplace_back([&] {
+            platform::clearUpperVectorState();
+            ReliefRowRule::Scratch scratch = rule.scratch();
+            while (computeNext(scratch)) {
+            }
+        });
+    meanwhile();
+
+    // This thread draws the rows front to back as they are ready, and
+    // computes rows itself while the next one is not.
+    platform::clearUpperVectorState();
+    ReliefPainter painter(image, CH, xmax, color);
+    ReliefRowRule::Scratch scratch = rule.scratch();
+    for (size_t r = 0; r < ready.size(); ++r) {
+        while (!ready[r].load(std::memory_order_acquire))
+            if (!computeNext(scratch))
+                std::this_thread::yield();
+        painter.drawRow(rows[r], screenYs.data() + r * count);
+    }
+    return painter.pen();
 }
 
 bool reliefScreenY(int base, double v, double hs, int& ys) {
@@ -187,35 +312,11 @@ QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector
 
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<int>& screenYs, int CH, int xmax,
                   QRgb color) {
-    const int H2 = CH / 2;
-    const int first = kProfileMargin, last = xmax - kProfileMargin;
-    const size_t count = last >= first ? size_t(last - first + 1) : 0;
-    // Horizon columns H2 + i - j div 2 run from 5 (j = CH) to H2 + last;
-    // the horizon holds the smallest screen y drawn in each, CH at first.
-    constexpr int kOffset = 10;
-    std::vector<int> horizon(size_t(std::max(0, H2 + std::max(last, 0)) + kOffset + 1), CH);
-    const PixelPlane plane(image);
-    QPoint pen;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const int j = rows[r];
-        const int base = (j + H2) / 2;
-        pen = QPoint(H2 - j / 2 - H2 / 2, base - 1);
-        const int* row = screenYs.data() + r * count;
-        for (int i = first; i <= last; ++i) {
-            const int ys = row[i - first];
-            if (ys == kNoReliefPoint)
-                continue;
-            const int c = H2 + i - j / 2;
-            const QPoint point(c - H2 / 2, ys);
-            int& top = horizon[size_t(c + kOffset)];
-            if (top > ys) {
-                drawClippedLine(plane, pen, point, color);
-                top = ys;
-            }
-            pen = point;
-        }
-    }
-    return pen;
+    const size_t count = xmax - kProfileMargin >= kProfileMargin ? size_t(xmax - 2 * kProfileMargin + 1) : 0;
+    ReliefPainter painter(image, CH, xmax, color);
+    for (size_t r = 0; r < rows.size(); ++r)
+        painter.drawRow(rows[r], screenYs.data() + r * count);
+    return painter.pen();
 }
 
 ReliefView::ReliefView(QWidget* parent)
@@ -243,13 +344,6 @@ void ReliefView::FormPaint() {
     ProgramState& s = state();
     if (paintingSuppressed())
         return;
-    picture = QImage();  // replaced as a whole below; no copy kept meanwhile
-    fill(platform::clWhite);
-    Koordinatensystem();
-    picture = QImage();
-    platform::Canvas& canvas = bitmap_.canvas;
-    canvas.pen.color = platform::clBlack;
-
     const int CW = clientWidth(), CH = clientHeight();
     const int W2 = CW / 2, H2 = CH / 2;
     const double P = (W2 < H2 ? W2 : H2) * s.Zoom / 4.0;
@@ -259,11 +353,20 @@ void ReliefView::FormPaint() {
     const double normaliser = maxima.maxR * maxima.maxP * 1.001;
     const double hs = (double(CH) / normaliser) / 3.0;
     const int xmax = reliefWidth(CW);
-
     const std::vector<int> rows = reliefRows(CH);
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const std::vector<int> screenYs = reliefScreenYs(kernel, rows, CW, CH, xmax, P, hs, threads);
-    const QPoint pen = drawRelief(bitmap_.image, rows, screenYs, CH, xmax, platform::toQRgb(canvas.pen.color));
+
+    platform::Canvas& canvas = bitmap_.canvas;
+    // The blank picture with its axes is made while the first rows are
+    // computed; the relief is drawn over it in black.
+    const QPoint pen = drawReliefAsComputed(bitmap_.image, kernel, rows, CW, CH, xmax, P, hs,
+                                            platform::toQRgb(platform::clBlack), threads, [&] {
+                                                picture = QImage();  // replaced as a whole below
+                                                fill(platform::clWhite);
+                                                Koordinatensystem();
+                                                picture = QImage();
+                                                canvas.pen.color = platform::clBlack;
+                                            });
     canvas.moveTo(pen.x(), pen.y());
     // The angle of the last point taken, as the plain loop leaves it.
     s.Winkel = maxima.scanEndAngle;

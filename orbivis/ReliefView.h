@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -54,6 +55,14 @@ inline constexpr int kNoReliefPoint = std::numeric_limits<int>::min();
 // a zero.
 std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
                                 double P, double hs, unsigned threads);
+
+// drawRelief of reliefScreenYs, with the rows computed on up to `threads`
+// threads while this thread first runs `meanwhile` (it may replace the
+// image) and then draws each row as soon as it and the rows before it are
+// ready. Returns the last pen position.
+QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
+                            int xmax, double P, double hs, QRgb color, unsigned threads,
+                            const std::function<void()>& meanwhile);
 
 // Draws the profiles of the rows in `color`, front to back, hiding what
 // lies below the horizon of the rows drawn before (the floating-horizon

@@ -231,11 +231,26 @@ TEST_P(ReliefPicture, EveryThreadCountDrawsThePlainRelief) {
     const double hs = (double(c.CH) / (maxima.maxR * maxima.maxP * 1.001)) / 3.0;
     const std::vector<int> rows = orbivis::reliefRows(c.CH);
     const int xmax = orbivis::reliefWidth(c.CW);
+    QPoint plainPen;
     for (unsigned threads : {1u, 2u, 5u}) {
         const std::vector<double> densities = orbivis::reliefDensities(s.kernel(), rows, c.CW, c.CH, xmax, P, threads);
         platform::Bitmap drawn(c.CW, c.CH);
-        orbivis::drawRelief(drawn.image, rows, densities, c.CH, xmax, hs, qRgb(0, 0, 0));
+        plainPen = orbivis::drawRelief(drawn.image, rows, densities, c.CH, xmax, hs, qRgb(0, 0, 0));
         ASSERT_EQ(drawn.image, expected.image) << threads << " threads";
+    }
+    // Computed row by row while the picture is drawn: the image that the
+    // preparation leaves is drawn on.
+    for (unsigned threads : {1u, 2u, 5u}) {
+        QImage drawn;
+        bool prepared = false;
+        const QPoint pen = orbivis::drawReliefAsComputed(drawn, s.kernel(), rows, c.CW, c.CH, xmax, P, hs,
+                                                         qRgb(0, 0, 0), threads, [&] {
+                                                             drawn = platform::Bitmap(c.CW, c.CH).image.copy();
+                                                             prepared = true;
+                                                         });
+        EXPECT_TRUE(prepared);
+        ASSERT_EQ(drawn, expected.image) << threads << " threads, computed while drawn";
+        EXPECT_EQ(pen, plainPen);
     }
     int black = 0;
     for (int y = 0; y < c.CH; ++y)
