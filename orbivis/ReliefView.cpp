@@ -17,7 +17,6 @@ namespace {
 constexpr int kWindowNumber = 2;      // this window's value of MaxFenster
 constexpr int kMaxProfileWidth = 1400;  // px
 constexpr int kProfileMargin = 5;     // px left out at both ends of a profile
-constexpr int kScreenLimit = 1 << 28; // px, bound of a relief point's screen y
 constexpr double kHalfPi = 1.5707963267948966;
 }  // namespace
 
@@ -281,21 +280,6 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
         painter.drawRow(rows[r], screenYs.data() + r * count);
     }
     return painter.pen();
-}
-
-bool reliefScreenY(int base, double v, double hs, int& ys) {
-    if (v == 0.0)
-        return false;
-    const double y = double(base) - v * hs;
-    if (std::isnan(y))
-        return false;
-    if (y <= -double(kScreenLimit))
-        ys = -kScreenLimit;
-    else if (y >= double(kScreenLimit))
-        ys = kScreenLimit;
-    else
-        ys = int(y);  // toward zero
-    return true;
 }
 
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -43,7 +44,21 @@ std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<
 // height scale hs: trunc(base - v hs), kept within +-2^28 so that a value
 // far beyond the sampled maximum stays a (clipped) line. False when the
 // point draws nothing: v exactly 0, or no number.
-bool reliefScreenY(int base, double v, double hs, int& ys);
+inline bool reliefScreenY(int base, double v, double hs, int& ys) {
+    constexpr int kScreenLimit = 1 << 28;  // px
+    if (v == 0.0)
+        return false;
+    const double y = double(base) - v * hs;
+    if (std::isnan(y))
+        return false;
+    if (y <= -double(kScreenLimit))
+        ys = -kScreenLimit;
+    else if (y >= double(kScreenLimit))
+        ys = kScreenLimit;
+    else
+        ys = int(y);  // toward zero
+    return true;
+}
 
 // Marks a relief point that draws nothing (reliefScreenY false).
 inline constexpr int kNoReliefPoint = std::numeric_limits<int>::min();

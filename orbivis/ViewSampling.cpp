@@ -211,16 +211,29 @@ inline void polynomialExp(const T& x, T& result) {
     result = p * scale;
 }
 
+// What every group of an enclosure needs: the kernel, the scale, the
+// plain angular factors of the exact cosines (b = 0 and a = 0), and the
+// recurrences' coefficients, formed once: for each Laguerre step
+// 2(i+l+1), 2l+i+1 and 1/(i+1), then for each Legendre step 2j+1, |m|+j
+// and 1/(j-|m|+1).
+struct EnclosureSetup {
+    const WaveKernel& kernel;
+    double P;
+    double angularAtRow;
+    double angularAtColumn;
+    const double* laguerreSteps;
+    const double* legendreSteps;
+};
+
 // DensityEnclosure::enclose for one group of kEnclosureLanes points.
-// angularAtRow and angularAtColumn are the plain angular factors of the
-// exact cosines, b = 0 and a = 0.
 // With radialSquares the plain R^2 of the points are given, and only the
 // angular factor is enclosed.
 template <bool kGivenRadial>
-__attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel, double P, double angularAtRow,
-                                                        double angularAtColumn, const int32_t* aIn,
+__attribute__((always_inline)) inline void encloseGroup(const EnclosureSetup& setup, const int32_t* aIn,
                                                         const int32_t* bIn, const double* radialSquares,
                                                         double* low, double* high) {
+    const WaveKernel& kernel = setup.kernel;
+    const double P = setup.P, angularAtRow = setup.angularAtRow, angularAtColumn = setup.angularAtColumn;
     const int n = kernel.n, l = kernel.l, absM = std::abs(int(kernel.m));
     IntLanes a, b;
     std::memcpy(&a, aIn, sizeof a);
@@ -264,8 +277,9 @@ __attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel
         magnitude = akt < 0.0 ? -akt : akt;
         oldMagnitude = one;
         for (int i = 1; i < LaguerreGrad; ++i) {
-            const Lanes factor = double(2 * (i + l + 1)) - laguerreX;
-            const double inverse = 1.0 / double(i + 1), cb = double(2 * l + i + 1);
+            const double* step = setup.laguerreSteps + 3 * (i - 1);
+            const Lanes factor = step[0] - laguerreX;
+            const double cb = step[1], inverse = step[2];
             neu = (factor * akt - cb * alt) * inverse;
             alt = akt;
             akt = neu;
@@ -314,7 +328,8 @@ __attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel
         oldMagnitude = zero;
         Lanes slope = double(absM) * c * start * inverseSquareS, oldSlope = zero;  // d(s^m)/dc
         for (int j = absM; j < l; ++j) {
-            const double ca = double(2 * j + 1), cb = double(absM + j), inverse = 1.0 / double(j - absM + 1);
+            const double* step = setup.legendreSteps + 3 * (j - absM);
+            const double ca = step[0], cb = step[1], inverse = step[2];
             neu = (ca * c * akt - cb * alt) * inverse;
             alt = akt;
             akt = neu;
@@ -356,13 +371,12 @@ __attribute__((always_inline)) inline void encloseGroup(const WaveKernel& kernel
 // fused multiply-add may appear here (it would change the plain bits), so
 // the wide variant is AVX2 alone.
 template <bool kGivenRadial>
-__attribute__((always_inline)) inline void encloseGroups(const WaveKernel& kernel, double P, double angularAtRow,
-                                                         double angularAtColumn, const int32_t* a, const int32_t* b,
-                                                         const double* radialSquares, double* low, double* high,
-                                                         std::size_t count) {
+__attribute__((always_inline)) inline void encloseGroups(const EnclosureSetup& setup, const int32_t* a,
+                                                         const int32_t* b, const double* radialSquares, double* low,
+                                                         double* high, std::size_t count) {
     std::size_t done = 0;
     for (; done + kEnclosureLanes <= count; done += kEnclosureLanes)
-        encloseGroup<kGivenRadial>(kernel, P, angularAtRow, angularAtColumn, a + done, b + done,
+        encloseGroup<kGivenRadial>(setup, a + done, b + done,
                                    radialSquares + (kGivenRadial ? done : 0), low + done, high + done);
     if (done == count)
         return;
@@ -375,20 +389,18 @@ __attribute__((always_inline)) inline void encloseGroups(const WaveKernel& kerne
         if (kGivenRadial)
             lastR2[q] = radialSquares[std::min(done + q, count - 1)];
     }
-    encloseGroup<kGivenRadial>(kernel, P, angularAtRow, angularAtColumn, lastA, lastB, lastR2, lastLow, lastHigh);
+    encloseGroup<kGivenRadial>(setup, lastA, lastB, lastR2, lastLow, lastHigh);
     std::copy(lastLow, lastLow + (count - done), low + done);
     std::copy(lastHigh, lastHigh + (count - done), high + done);
 }
 
-__attribute__((target_clones("avx2", "default"))) void encloseAll(const WaveKernel& kernel, double P,
-                                                                  double angularAtRow, double angularAtColumn,
-                                                                  const int32_t* a, const int32_t* b,
-                                                                  const double* radialSquares, double* low,
-                                                                  double* high, std::size_t count) {
+__attribute__((target_clones("avx2", "default"))) void encloseAll(const EnclosureSetup& setup, const int32_t* a,
+                                                                  const int32_t* b, const double* radialSquares,
+                                                                  double* low, double* high, std::size_t count) {
     if (radialSquares)
-        encloseGroups<true>(kernel, P, angularAtRow, angularAtColumn, a, b, radialSquares, low, high, count);
+        encloseGroups<true>(setup, a, b, radialSquares, low, high, count);
     else
-        encloseGroups<false>(kernel, P, angularAtRow, angularAtColumn, a, b, nullptr, low, high, count);
+        encloseGroups<false>(setup, a, b, nullptr, low, high, count);
 }
 
 }  // namespace
@@ -404,6 +416,12 @@ DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_
     angularAtRow_ = plain.LegendreFkt();
     plain.CosTheta = std::cos(std::atan(-0.0));
     angularAtColumn_ = plain.LegendreFkt();
+    const int l = kernel.l, absM = std::abs(int(kernel.m));
+    for (int i = 1; i < kernel.n - l - 1; ++i)
+        laguerreSteps_.insert(laguerreSteps_.end(), {double(2 * (i + l + 1)), double(2 * l + i + 1), 1.0 / double(i + 1)});
+    for (int j = absM; j < l; ++j)
+        legendreSteps_.insert(legendreSteps_.end(),
+                              {double(2 * j + 1), double(absM + j), 1.0 / double(j - absM + 1)});
 }
 
 void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high,
@@ -418,7 +436,9 @@ void DensityEnclosure::encloseWithRadialSquares(const int32_t* a, const int32_t*
         std::fill(high, high + count, 0.0);
         return;
     }
-    encloseAll(kernel_, P_, angularAtRow_, angularAtColumn_, a, b, radialSquares, low, high, count);
+    const EnclosureSetup setup{kernel_, P_, angularAtRow_, angularAtColumn_, laguerreSteps_.data(),
+                               legendreSteps_.data()};
+    encloseAll(setup, a, b, radialSquares, low, high, count);
 }
 
 }  // namespace orbivis

@@ -101,6 +101,8 @@ private:
     double P_;
     double angularAtRow_;     // LegendreFkt at the plain cos(pi/2) (b = 0)
     double angularAtColumn_;  // LegendreFkt at cos(arctan(0)) = 1 (a = 0)
+    // The recurrences' coefficients, three a step (see the .cpp).
+    std::vector<double> laguerreSteps_, legendreSteps_;
 };
 
 // e^x for -700 <= x <= 0 by a polynomial; within 4 units in the last place
