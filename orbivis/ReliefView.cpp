@@ -143,8 +143,26 @@ public:
                 out[i - first_] = plainY(i, j, base, scratch.plain);
             return;
         }
+        if (kernel_.l == 0) {
+            // The density is R^2 alone: exact, each distance once, costs
+            // less than its enclosure. (The bounds' buffers hold the radii
+            // and the values.)
+            double* radius = scratch.low.data();
+            double* R = scratch.high.data();
+            for (size_t k = 0; k < distances_.count; ++k) {
+                const int32_t squared = (j - H2_) * (j - H2_) + scratch.a[k] * scratch.a[k];
+                radius[k] = std::sqrt(double(squared)) / P_;
+            }
+            radialFktBatch(kernel_, radius, R, distances_.count);
+            for (int i = first_; i <= last_; ++i) {
+                const double Rk = R[size_t(std::abs(i - W2_) - distances_.nearest)];
+                int ys = 0;
+                out[i - first_] = reliefScreenY(base, Rk * Rk, hs_, ys) ? ys : kNoReliefPoint;
+            }
+            return;
+        }
         // Each distance |i - W2| of the row is enclosed once; both factors
-        // enclosed together cost less here than the exact radial values.
+        // enclosed together cost less than the exact radial values.
         std::fill(scratch.b.begin(), scratch.b.end(), int32_t(std::abs(j - H2_)));
         enclosure_.enclose(scratch.a.data(), scratch.b.data(), scratch.low.data(), scratch.high.data(),
                            distances_.count);
