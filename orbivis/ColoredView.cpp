@@ -75,16 +75,6 @@ ColoredMaxima coloredMaxima(const WaveKernel& kernel) {
     return maxima;
 }
 
-int colorClass(double v, double normaliser) {
-    const double scaled = 10.0 * v / normaliser;
-    constexpr int kLast = int(std::tuple_size_v<ColorTable>) - 1;
-    if (!(scaled >= 1.0))
-        return 0;  // below the first class, or NaN
-    if (scaled >= double(kLast))
-        return kLast;
-    return int(scaled);
-}
-
 double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
                            double normaliser, const ColorTable& colors, unsigned threads) {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();

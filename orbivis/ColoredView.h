@@ -37,7 +37,15 @@ ColoredMaxima coloredMaxima(const WaveKernel& kernel);
 
 // The class of a value v of |psi|^2 for the normaliser N: trunc(10 v / N).
 // Classes above the table's end take its last entry (white); NaN is 0.
-int colorClass(double v, double normaliser);
+inline int colorClass(double v, double normaliser) {
+    const double scaled = 10.0 * v / normaliser;
+    constexpr int kLast = int(std::tuple_size_v<ColorTable>) - 1;
+    if (!(scaled >= 1.0))
+        return 0;  // below the first class, or NaN
+    if (scaled >= double(kLast))
+        return kLast;
+    return int(scaled);
+}
 
 // Draws the false-colour picture into `image` (black where nothing is set):
 // every point (i, j) of the quarter i = W2+1 .. 0, j = B2+1 .. 0
