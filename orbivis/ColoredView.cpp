@@ -118,35 +118,37 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     auto paintColumn = [&](int i, WaveKernel& local, Column& scratch) {
         const int a = std::abs(i - W2);
         const double* column = squares.data() + size_t(a) * size_t(maxB + 1);
-        scratch.j.clear();
-        scratch.a.clear();
-        scratch.b.clear();
-        scratch.R2.clear();
+        // Every row fits; the ones past the radial test are kept in order.
+        const size_t all = size_t(B2) + 2;
+        for (auto* list : {&scratch.j, &scratch.b})
+            list->resize(all);
+        for (auto* list : {&scratch.R2, &scratch.low, &scratch.high})
+            list->resize(all);
+        scratch.a.assign(all, a);
+        size_t count = 0;
         for (int j = B2 + 1; j >= 0; --j) {
             const double v = column[std::abs(j - B2)];
             if (!(10.0 * v > maxR))
                 continue;
-            scratch.j.push_back(j);
-            scratch.a.push_back(a);
-            scratch.b.push_back(std::abs(j - B2));
-            scratch.R2.push_back(v);
+            scratch.j[count] = j;
+            scratch.b[count] = std::abs(j - B2);
+            scratch.R2[count] = v;
+            ++count;
         }
-        const size_t count = scratch.j.size();
-        if (angular) {
-            scratch.low.resize(count);
-            scratch.high.resize(count);
+        if (angular)
             enclosure.encloseWithRadialSquares(scratch.a.data(), scratch.b.data(), scratch.R2.data(),
                                                scratch.low.data(), scratch.high.data(), count);
-        }
         for (size_t k = 0; k < count; ++k) {
             const int j = scratch.j[k];
-            int c = colorClass(scratch.R2[k], normaliser);
+            int c;
             if (angular) {
                 // The class grows with v: where both ends of the enclosure
                 // fall in one class, so does the plain v.
                 c = colorClass(scratch.low[k], normaliser);
                 if (c != colorClass(scratch.high[k], normaliser))
                     c = plainClass(i, j, scratch.R2[k], local);
+            } else {
+                c = colorClass(scratch.R2[k], normaliser);
             }
             if (c > 0) {
                 const QRgb color = rgb[size_t(c)];
@@ -158,7 +160,7 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
         }
         // The angle of the column's last point, as the plain loop leaves it.
         if (count > 0) {
-            const int j = scratch.j.back();
+            const int j = scratch.j[count - 1];
             lastAngle[size_t(W2 + 1 - i)] = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
         }
     };
