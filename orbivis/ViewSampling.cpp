@@ -13,7 +13,7 @@ namespace orbivis {
 
 namespace {
 
-constexpr std::size_t kLanes = 8;  // recurrences run side by side
+constexpr std::size_t kLanes = 16;  // recurrences run side by side
 
 // One group of up to kLanes radii; lanes beyond `count` repeat the last.
 // The wide variant runs the recurrences on AVX2 registers; without FMA, so
