@@ -189,19 +189,18 @@ inline void polynomialExp(const T& x, T& result) {
     const T shifted = x * kLog2e + kShifter;
     const T k = shifted - kShifter;
     const T t = (x - k * kLn2High) - k * kLn2Low;
-    T p = t * (1.0 / 6227020800.0) + 1.0 / 479001600.0;
-    p = p * t + 1.0 / 39916800.0;
-    p = p * t + 1.0 / 3628800.0;
-    p = p * t + 1.0 / 362880.0;
-    p = p * t + 1.0 / 40320.0;
-    p = p * t + 1.0 / 5040.0;
-    p = p * t + 1.0 / 720.0;
-    p = p * t + 1.0 / 120.0;
-    p = p * t + 1.0 / 24.0;
-    p = p * t + 1.0 / 6.0;
-    p = p * t + 0.5;
-    p = p * t + 1.0;
-    p = p * t + 1.0;
+    // The polynomial by pairs of terms and powers of t (a shorter chain of
+    // dependent operations than one term after the other).
+    const T t2 = t * t;
+    const T t4 = t2 * t2;
+    const T t8 = t4 * t4;
+    const T q0 = t + 1.0, q1 = t * (1.0 / 6.0) + 0.5;
+    const T q2 = t * (1.0 / 120.0) + 1.0 / 24.0, q3 = t * (1.0 / 5040.0) + 1.0 / 720.0;
+    const T q4 = t * (1.0 / 362880.0) + 1.0 / 40320.0, q5 = t * (1.0 / 39916800.0) + 1.0 / 3628800.0;
+    const T q6 = t * (1.0 / 6227020800.0) + 1.0 / 479001600.0;
+    const T r0 = q1 * t2 + q0, r1 = q3 * t2 + q2, r2 = q5 * t2 + q4;
+    const T s0 = r1 * t4 + r0, s1 = q6 * t4 + r2;
+    const T p = s1 * t8 + s0;
     // The low bits of `shifted` hold k.
     Bits kBits;
     std::memcpy(&kBits, &shifted, sizeof kBits);
