@@ -44,68 +44,56 @@ void drawClippedLine(const PixelPlane& plane, QPoint a, QPoint b, QRgb color) {
     if (dMajor == 0)
         return;
     const bool tieMoves = majorStep > 0;
-    if (plane.contains(a.x(), a.y()) && plane.contains(b.x(), b.y())) {
-        // Both ends inside, so is every pixel between: the plain walk.
-        int64_t error = 2 * dMinor - dMajor, minor = minor0;
-        for (int64_t major = major0; major != major0 + majorStep * dMajor; major += majorStep) {
-            const int x = int(xMajor ? major : minor), y = int(xMajor ? minor : major);
-            plane.row(y)[x] = color;
-            if (error > 0 || (error == 0 && tieMoves)) {
-                minor += minorStep;
-                error -= 2 * dMajor;
-            }
-            error += 2 * dMinor;
-        }
-        return;
-    }
     auto moves = [&](int64_t k) {
         return tieMoves ? floorDiv(2 * dMinor * k + dMajor, 2 * dMajor)
                         : ceilDiv(2 * dMinor * k - dMajor, 2 * dMajor);
     };
 
-    // Steps whose major coordinate lies in the picture.
-    int64_t first = 0, last = dMajor - 1;
-    if (majorStep > 0) {
-        first = std::max(first, -major0);
-        last = std::min(last, majorLimit - 1 - major0);
-    } else {
-        first = std::max(first, major0 - (majorLimit - 1));
-        last = std::min(last, major0);
-    }
-    if (first > last)
-        return;
-    // t(k) never decreases: narrow the steps to those whose minor
-    // coordinate lies in the picture too.
-    const int64_t lowMoves = minorStep > 0 ? -minor0 : minor0 - (minorLimit - 1);
-    const int64_t highMoves = minorStep > 0 ? minorLimit - 1 - minor0 : minor0;
-    if (moves(first) < lowMoves) {
-        int64_t lo = first, hi = last + 1;  // first step with t >= lowMoves
-        while (lo < hi) {
-            const int64_t mid = lo + (hi - lo) / 2;
-            if (moves(mid) >= lowMoves)
-                hi = mid;
-            else
-                lo = mid + 1;
+    // A line with both ends inside lies inside: all its steps, from no move.
+    int64_t first = 0, last = dMajor - 1, t = 0;
+    if (!plane.contains(a.x(), a.y()) || !plane.contains(b.x(), b.y())) {
+        // Steps whose major coordinate lies in the picture.
+        if (majorStep > 0) {
+            first = std::max(first, -major0);
+            last = std::min(last, majorLimit - 1 - major0);
+        } else {
+            first = std::max(first, major0 - (majorLimit - 1));
+            last = std::min(last, major0);
         }
-        first = lo;
-    }
-    if (first > last)
-        return;
-    if (moves(last) > highMoves) {
-        int64_t lo = first - 1, hi = last;  // last step with t <= highMoves
-        while (lo < hi) {
-            const int64_t mid = hi - (hi - lo) / 2;
-            if (moves(mid) <= highMoves)
-                lo = mid;
-            else
-                hi = mid - 1;
+        if (first > last)
+            return;
+        // t(k) never decreases: narrow the steps to those whose minor
+        // coordinate lies in the picture too.
+        const int64_t lowMoves = minorStep > 0 ? -minor0 : minor0 - (minorLimit - 1);
+        const int64_t highMoves = minorStep > 0 ? minorLimit - 1 - minor0 : minor0;
+        if (moves(first) < lowMoves) {
+            int64_t lo = first, hi = last + 1;  // first step with t >= lowMoves
+            while (lo < hi) {
+                const int64_t mid = lo + (hi - lo) / 2;
+                if (moves(mid) >= lowMoves)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            first = lo;
         }
-        last = lo;
+        if (first > last)
+            return;
+        if (moves(last) > highMoves) {
+            int64_t lo = first - 1, hi = last;  // last step with t <= highMoves
+            while (lo < hi) {
+                const int64_t mid = hi - (hi - lo) / 2;
+                if (moves(mid) <= highMoves)
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            last = lo;
+        }
+        if (first > last)
+            return;
+        t = moves(first);
     }
-    if (first > last)
-        return;
-
-    int64_t t = moves(first);
     int64_t error = 2 * dMinor * (first + 1) - dMajor - 2 * dMajor * t;
     for (int64_t k = first; k <= last; ++k) {
         const int64_t major = major0 + majorStep * k, minor = minor0 + minorStep * t;

@@ -242,13 +242,14 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
     // column. For l = 0 the density is R^2 alone, exact from the table
     // shared by mirrored distances; otherwise both factors are enclosed
     // together, which costs less than the exact table.
-    // The thresholds take the place of the column's R^2 once these are read.
+    // Each point's cell holds its R^2 (l = 0) until its thresholds take
+    // its place.
     const bool angular = kernel.l != 0 || !kernel.valid();
-    std::vector<double> radialSquares = angular ? std::vector<double>(size_t(columns * rows))
-                                                : radialSquareTable(kernel, W2, H2, P, parts);
+    std::vector<double> cells = angular ? std::vector<double>(size_t(columns * rows))
+                                        : radialSquareTable(kernel, W2, H2, P, parts);
     static_assert(sizeof(TrialThresholds) == sizeof(double));
     auto thresholdsAt = [&](long column, long row) {
-        return std::bit_cast<TrialThresholds>(radialSquares[size_t(column * rows + row)]);
+        return std::bit_cast<TrialThresholds>(cells[size_t(column * rows + row)]);
     };
     std::vector<uint64_t> drawingPoints(size_t(columns), 0);
     const EnclosedThresholds enclosed(normaliser);
@@ -260,7 +261,7 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
         for (long row = 0; row < rows; ++row)
             b[size_t(row)] = int32_t(row);
         for (long column = part; column < columns; column += partCount) {
-            double* R2 = radialSquares.data() + column * rows;
+            double* R2 = cells.data() + column * rows;
             if (angular) {
                 std::fill(a.begin(), a.end(), int32_t(column));
                 enclosure.enclose(a.data(), b.data(), low.data(), high.data(), count);

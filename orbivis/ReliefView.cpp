@@ -71,34 +71,47 @@ ProfileDistances profileDistances(int first, int last, int W2) {
     return {nearest, size_t(farthest - nearest + 1)};
 }
 
+// Points of a profile, i = 5 .. xmax - 5; none when xmax < 10.
+size_t profilePoints(int xmax) {
+    return xmax - kProfileMargin >= kProfileMargin ? size_t(xmax - 2 * kProfileMargin + 1) : 0;
+}
+
+// The plain R at the distances nearest, nearest + 1, ... of row j from the
+// centre column, each in R[k]; radius is scratch of the same length.
+void rowRadialValues(const WaveKernel& kernel, int j, int H2, const ProfileDistances& distances, double P,
+                     double* radius, double* R) {
+    for (size_t k = 0; k < distances.count; ++k) {
+        const int a = distances.nearest + int(k);
+        const int32_t squared = (j - H2) * (j - H2) + a * a;
+        radius[k] = std::sqrt(double(squared)) / P;
+    }
+    radialFktBatch(kernel, radius, R, distances.count);
+}
+
 }  // namespace
 
 std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
                                     int xmax, double P, unsigned threads) {
     const int first = kProfileMargin, last = xmax - kProfileMargin;
-    if (last < first || rows.empty())
+    const size_t count = profilePoints(xmax);
+    if (count == 0 || rows.empty())
         return {};
     const int W2 = CW / 2, H2 = CH / 2;
-    const size_t count = size_t(last - first + 1);
     std::vector<double> densities(rows.size() * count);
     // Within a row R^2 depends on |i - W2| alone: each distance once.
-    const auto [nearest, distances] = profileDistances(first, last, W2);
+    const ProfileDistances distances = profileDistances(first, last, W2);
 
     const unsigned parts = std::min(threads, usefulThreads(long(rows.size() * count), kPointsPerThread));
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
         WaveKernel local = kernel;
-        std::vector<double> radius(distances), R(distances);
+        std::vector<double> radius(distances.count), R(distances.count);
         for (size_t r = part; r < rows.size(); r += partCount) {
             const int j = rows[r];
-            for (size_t k = 0; k < distances; ++k) {
-                const int a = nearest + int(k);
-                const int32_t squared = (j - H2) * (j - H2) + a * a;
-                radius[k] = std::sqrt(double(squared)) / P;
-            }
-            radialFktBatch(kernel, radius.data(), R.data(), distances);
+            rowRadialValues(kernel, j, H2, distances, P, radius.data(), R.data());
             double* row = densities.data() + r * count;
             for (int i = first; i <= last; ++i)
-                row[i - first] = plainReliefDensity(local, i, j, W2, H2, R[size_t(std::abs(i - W2) - nearest)]);
+                row[i - first] =
+                    plainReliefDensity(local, i, j, W2, H2, R[size_t(std::abs(i - W2) - distances.nearest)]);
         }
     });
     return densities;
@@ -113,14 +126,14 @@ public:
     ReliefRowRule(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax, double P,
                   double hs)
         : kernel_(kernel), rows_(rows), W2_(CW / 2), H2_(CH / 2), first_(kProfileMargin),
-          last_(xmax - kProfileMargin), P_(P), hs_(hs),
+          last_(xmax - kProfileMargin), points_(profilePoints(xmax)), P_(P), hs_(hs),
           // trunc(base - v hs) never grows with v when hs >= 0: where both
           // ends of an enclosure of v give one y, so does the plain v.
           enclosed_(std::isfinite(hs) && hs >= 0.0 && kernel.valid()), distances_(profileDistances(first_, last_, W2_)),
           enclosure_(kernel, P) {}
 
     // Points of a row; 0 when the profiles are empty.
-    size_t pointsPerRow() const { return last_ >= first_ ? size_t(last_ - first_ + 1) : 0; }
+    size_t pointsPerRow() const { return points_; }
 
     struct Scratch {
         WaveKernel plain;
@@ -147,13 +160,8 @@ public:
             // The density is R^2 alone: exact, each distance once, costs
             // less than its enclosure. (The bounds' buffers hold the radii
             // and the values.)
-            double* radius = scratch.low.data();
             double* R = scratch.high.data();
-            for (size_t k = 0; k < distances_.count; ++k) {
-                const int32_t squared = (j - H2_) * (j - H2_) + scratch.a[k] * scratch.a[k];
-                radius[k] = std::sqrt(double(squared)) / P_;
-            }
-            radialFktBatch(kernel_, radius, R, distances_.count);
+            rowRadialValues(kernel_, j, H2_, distances_, P_, scratch.low.data(), R);
             for (int i = first_; i <= last_; ++i) {
                 const double Rk = R[size_t(std::abs(i - W2_) - distances_.nearest)];
                 int ys = 0;
@@ -193,6 +201,7 @@ private:
     WaveKernel kernel_;
     const std::vector<int>& rows_;
     int W2_, H2_, first_, last_;
+    size_t points_;
     double P_, hs_;
     bool enclosed_;
     ProfileDistances distances_;
@@ -303,7 +312,7 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,
                   int xmax, double hs, QRgb color) {
     const int H2 = CH / 2;
-    const size_t count = xmax - kProfileMargin >= kProfileMargin ? size_t(xmax - 2 * kProfileMargin + 1) : 0;
+    const size_t count = profilePoints(xmax);
     std::vector<int> screenYs(densities.size(), kNoReliefPoint);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t k = r * count; k < (r + 1) * count; ++k)
@@ -314,7 +323,7 @@ QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector
 
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<int>& screenYs, int CH, int xmax,
                   QRgb color) {
-    const size_t count = xmax - kProfileMargin >= kProfileMargin ? size_t(xmax - 2 * kProfileMargin + 1) : 0;
+    const size_t count = profilePoints(xmax);
     ReliefPainter painter(image, CH, xmax, color);
     for (size_t r = 0; r < rows.size(); ++r)
         painter.drawRow(rows[r], screenYs.data() + r * count);
