@@ -87,7 +87,8 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     const int columns = W2 + 2, rows = B2 + 2;
     const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
     const unsigned tableParts = std::min(threads, usefulThreads((long(maxA) + 1) * (maxB + 1), kPointsPerThread));
-    const std::vector<double> squares = radialSquareTable(kernel, maxA, maxB, P, tableParts);
+    const DensityEnclosure enclosure(kernel, P);
+    const auto radialBounds = radialSquareBoundsTable(enclosure, maxA, maxB, tableParts);
 
     std::array<QRgb, std::tuple_size_v<ColorTable>> rgb{};
     for (size_t k = 0; k < rgb.size(); ++k)
@@ -99,56 +100,79 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     };
     const bool angular = kernel.l != 0;  // for l = 0 the factor is exactly 1
     std::vector<double> lastAngle(size_t(columns), kNone);
-    const DensityEnclosure enclosure(kernel, P);
 
+    // The plain R^2 of a point (the table's bounds hold it), for the few
+    // points whose bounds leave a decision open.
+    auto plainRadialSquare = [P](int a, int b, WaveKernel& local) {
+        local.Radius = std::sqrt(double(b * b + a * a)) / P;
+        const double R = local.RadialFkt();
+        return R * R;
+    };
     // The plain rule of a point: v = R^2 * LegendreFkt^2 at its angle.
     auto plainClass = [&](int i, int j, double R2, WaveKernel& local) {
+        if (!angular)
+            return colorClass(R2, normaliser);
         const double angle = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
         local.CosTheta = std::cos(angle);
         const double Y = local.LegendreFkt();
         return colorClass(R2 * (Y * Y), normaliser);
     };
     // Scratch of a column: the rows past the radial test, their b = |j - B2|,
-    // R^2 and the enclosure of v.
+    // bounds of R^2 (its plain value, once computed, in R2; else NaN) and
+    // the enclosure of v.
     struct Column {
         std::vector<int> j;
         std::vector<int32_t> a, b;
-        std::vector<double> R2, low, high;
+        std::vector<double> lowR2, highR2, R2, low, high;
     };
     auto paintColumn = [&](int i, WaveKernel& local, Column& scratch) {
         const int a = std::abs(i - W2);
-        const double* column = squares.data() + size_t(a) * size_t(maxB + 1);
+        const RadialSquareBounds* column = radialBounds.get() + size_t(a) * size_t(maxB + 1);
         // Every row fits; the ones past the radial test are kept in order.
         const size_t all = size_t(B2) + 2;
         for (auto* list : {&scratch.j, &scratch.b})
             list->resize(all);
-        for (auto* list : {&scratch.R2, &scratch.low, &scratch.high})
+        for (auto* list : {&scratch.lowR2, &scratch.highR2, &scratch.R2, &scratch.low, &scratch.high})
             list->resize(all);
         scratch.a.assign(all, a);
         size_t count = 0;
         for (int j = B2 + 1; j >= 0; --j) {
-            const double v = column[std::abs(j - B2)];
-            if (!(10.0 * v > maxR))
+            const int b = std::abs(j - B2);
+            // 10 v > maxR is monotone in v: bounds on the same side of
+            // maxR decide it as the plain v would.
+            RadialSquareBounds bounds = column[b];
+            double R2 = kNone;
+            if (!(10.0 * bounds.high > maxR))
                 continue;
+            if (!(10.0 * bounds.low > maxR)) {
+                R2 = plainRadialSquare(a, b, local);
+                if (!(10.0 * R2 > maxR))
+                    continue;
+                bounds = {R2, R2};
+            }
             scratch.j[count] = j;
-            scratch.b[count] = std::abs(j - B2);
-            scratch.R2[count] = v;
+            scratch.b[count] = b;
+            scratch.lowR2[count] = bounds.low;
+            scratch.highR2[count] = bounds.high;
+            scratch.R2[count] = R2;
             ++count;
         }
-        if (angular)
-            enclosure.encloseWithRadialSquares(scratch.a.data(), scratch.b.data(), scratch.R2.data(),
-                                               scratch.low.data(), scratch.high.data(), count);
+        const double* low = scratch.lowR2.data();
+        const double* high = scratch.highR2.data();
+        if (angular) {
+            enclosure.encloseWithRadialBounds(scratch.a.data(), scratch.b.data(), low, high, scratch.low.data(),
+                                              scratch.high.data(), count);
+            low = scratch.low.data();
+            high = scratch.high.data();
+        }
         for (size_t k = 0; k < count; ++k) {
             const int j = scratch.j[k];
-            int c;
-            if (angular) {
-                // The class grows with v: where both ends of the enclosure
-                // fall in one class, so does the plain v.
-                c = colorClass(scratch.low[k], normaliser);
-                if (c != colorClass(scratch.high[k], normaliser))
-                    c = plainClass(i, j, scratch.R2[k], local);
-            } else {
-                c = colorClass(scratch.R2[k], normaliser);
+            // The class grows with v: where both ends of the enclosure
+            // fall in one class, so does the plain v.
+            int c = colorClass(low[k], normaliser);
+            if (c != colorClass(high[k], normaliser)) {
+                const double R2 = std::isnan(scratch.R2[k]) ? plainRadialSquare(a, scratch.b[k], local) : scratch.R2[k];
+                c = plainClass(i, j, R2, local);
             }
             if (c > 0) {
                 const QRgb color = rgb[size_t(c)];
@@ -167,11 +191,12 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
 
     // A column i and its mirror CW - i receive pixels only from each
     // other; only the central columns from CW - W2 - 1 on have their mirror
-    // among the computed ones. Those go in order as one unit, every other
-    // column is a unit of its own, so the last write to each pixel is the
-    // plain loop's.
+    // among the computed ones. Those go in order as one unit; the others go
+    // in blocks of neighbours (so that two threads seldom write to one
+    // cache line), and the last write to each pixel is the plain loop's.
+    constexpr int kBlockColumns = 16;
     const int centralFirst = std::max(0, CW - W2 - 1);
-    const long units = 1 + centralFirst;
+    const long units = 1 + (centralFirst + kBlockColumns - 1) / kBlockColumns;
     const unsigned parts = std::min(threads, usefulThreads(long(columns) * rows, kPointsPerThread));
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
         WaveKernel local = kernel;
@@ -180,9 +205,11 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
             if (unit == 0) {
                 for (int i = W2 + 1; i >= centralFirst; --i)
                     paintColumn(i, local, scratch);
-            } else {
-                paintColumn(int(centralFirst - unit), local, scratch);
+                continue;
             }
+            const int first = centralFirst - 1 - int(unit - 1) * kBlockColumns;
+            for (int i = first; i >= 0 && i > first - kBlockColumns; --i)
+                paintColumn(i, local, scratch);
         }
     });
     for (auto angle = lastAngle.rbegin(); angle != lastAngle.rend(); ++angle)

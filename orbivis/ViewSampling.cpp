@@ -65,22 +65,21 @@ void radialFktBatch(const WaveKernel& kernel, const double* radius, double* resu
         radialGroup(kernel, radius + done, result + done, std::min(kLanes, count - done));
 }
 
-std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned parts) {
+namespace {
+
+// Fills table[a * (maxB + 1) + b], a = 0 .. maxA, b = 0 .. maxB, with
+// values symmetric in a and b: each pair with a, b <= min(maxA, maxB) is
+// computed once and copied to its mirror. makeFiller() gives each thread
+// its filler; filler(a, firstB, out) writes b = firstB .. maxB of column a
+// to out[0 ..].
+template <typename T, typename MakeFiller>
+void fillSymmetricTable(T* table, int maxA, int maxB, unsigned parts, const MakeFiller& makeFiller) {
     const long rows = long(maxB) + 1, square = std::min(maxA, maxB) + 1L;
-    std::vector<double> table(std::size_t((long(maxA) + 1) * rows));
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
-        std::vector<double> radius(static_cast<std::size_t>(rows)), R(static_cast<std::size_t>(rows));
+        auto filler = makeFiller();
         for (long a = part; a <= maxA; a += partCount) {
             const long firstB = a < square ? a : 0;  // b < a is copied below
-            const long count = rows - firstB;
-            for (long b = firstB; b < rows; ++b) {
-                const int32_t squared = int32_t(b * b + a * a);
-                radius[std::size_t(b - firstB)] = std::sqrt(double(squared)) / P;
-            }
-            radialFktBatch(kernel, radius.data(), R.data(), std::size_t(count));
-            double* column = table.data() + a * rows;
-            for (long b = firstB; b < rows; ++b)
-                column[b] = R[std::size_t(b - firstB)] * R[std::size_t(b - firstB)];
+            filler(a, firstB, table + a * rows + firstB);
         }
     });
     constexpr long kTile = 64;  // transposed copy tile by tile, cache-friendly
@@ -89,6 +88,43 @@ std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int ma
             for (long a = a0; a < std::min(a0 + kTile, square); ++a)
                 for (long b = b0; b < std::min(b0 + kTile, a); ++b)
                     table[std::size_t(a * rows + b)] = table[std::size_t(b * rows + a)];
+}
+
+}  // namespace
+
+std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned parts) {
+    const long rows = long(maxB) + 1;
+    std::vector<double> table(std::size_t((long(maxA) + 1) * rows));
+    fillSymmetricTable(table.data(), maxA, maxB, parts, [&] {
+        return [&, radius = std::vector<double>(std::size_t(rows))](long a, long firstB, double* out) mutable {
+            const long count = rows - firstB;
+            for (long b = firstB; b < rows; ++b) {
+                const int32_t squared = int32_t(b * b + a * a);
+                radius[std::size_t(b - firstB)] = std::sqrt(double(squared)) / P;
+            }
+            radialFktBatch(kernel, radius.data(), out, std::size_t(count));
+            for (long k = 0; k < count; ++k)
+                out[k] = out[k] * out[k];
+        };
+    });
+    return table;
+}
+
+std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
+                                                              unsigned parts) {
+    const long rows = long(maxB) + 1;
+    // Every entry is written below: no need to clear the table first.
+    auto table = std::make_unique_for_overwrite<RadialSquareBounds[]>(std::size_t((long(maxA) + 1) * rows));
+    fillSymmetricTable(table.get(), maxA, maxB, parts, [&] {
+        return [&, a = std::vector<int32_t>(std::size_t(rows)), b = std::vector<int32_t>(std::size_t(rows))](
+                   long column, long firstB, RadialSquareBounds* out) mutable {
+            const long count = rows - firstB;
+            std::fill(a.begin(), a.begin() + count, int32_t(column));
+            for (long k = 0; k < count; ++k)
+                b[std::size_t(k)] = int32_t(firstB + k);
+            enclosure.encloseRadialSquares(a.data(), b.data(), out, std::size_t(count));
+        };
+    });
     return table;
 }
 
@@ -144,6 +180,23 @@ unsigned usefulThreads(long work, long perThread) {
 
 namespace orbivis {
 
+// What every group of an enclosure needs: the kernel, the scale, the
+// plain angular factors of the exact cosines (b = 0 and a = 0), and the
+// recurrences' coefficients, formed once: for each Laguerre step
+// 2(i+l+1), 2l+i+1 and 1/(i+1), then for each Legendre step 2j+1, |m|+j
+// and 1/(j-|m|+1).
+struct EnclosureSetup {
+    const WaveKernel& kernel;
+    double P;
+    double angularAtRow;
+    double angularAtColumn;
+    const double* laguerreSteps;
+    const double* legendreSteps;
+    // Bounds of the Laguerre recurrence's magnitude by bands of its
+    // argument (see laguerreMagnitudeBands).
+    const double* laguerreMagnitudes;
+};
+
 namespace {
 
 constexpr double kUnitRoundoff = 1.1102230246251565e-16;  // 2^-53
@@ -159,8 +212,17 @@ constexpr double kRadialSquareSlack = 64.0 * kUnitRoundoff;
 // trusted (subnormal numbers lose relative precision).
 constexpr double kSmallestExponent = -660.0;
 constexpr double kSmallestTrusted = 1e-250;
+// The Laguerre argument x = 2r/n of every trusted point lies in
+// 0 .. kLargestX (there -r/n = kSmallestExponent), cut into bands.
+constexpr double kLargestX = -2.0 * kSmallestExponent;
+constexpr int kMagnitudeBands = 8192;
+constexpr double kBandsPerX = kMagnitudeBands / kLargestX;
 
 constexpr std::size_t kEnclosureLanes = 4;  // points side by side
+// Groups side by side for the radial factor alone: its recurrence is a
+// chain of dependent operations, which more lanes overlap.
+constexpr std::size_t kRadialGroups = 2;
+constexpr std::size_t kRadialLanes = kRadialGroups * kEnclosureLanes;
 // The lanes as one value of the compiler's vector extension, so the
 // arithmetic below runs on whole vector registers: the operations are the
 // IEEE ones of the scalar code, lane by lane.
@@ -210,94 +272,134 @@ inline void polynomialExp(const T& x, T& result) {
     result = p * scale;
 }
 
-// What every group of an enclosure needs: the kernel, the scale, the
-// plain angular factors of the exact cosines (b = 0 and a = 0), and the
-// recurrences' coefficients, formed once: for each Laguerre step
-// 2(i+l+1), 2l+i+1 and 1/(i+1), then for each Legendre step 2j+1, |m|+j
-// and 1/(j-|m|+1).
-struct EnclosureSetup {
-    const WaveKernel& kernel;
-    double P;
-    double angularAtRow;
-    double angularAtColumn;
-    const double* laguerreSteps;
-    const double* legendreSteps;
-};
-
-// DensityEnclosure::enclose for one group of kEnclosureLanes points.
-// With radialSquares the plain R^2 of the points are given, and only the
-// angular factor is enclosed.
-template <bool kGivenRadial>
-__attribute__((always_inline)) inline void encloseGroup(const EnclosureSetup& setup, const int32_t* aIn,
-                                                        const int32_t* bIn, const double* radialSquares,
-                                                        double* low, double* high) {
+// Bounds of the plain R^2 at the distances d of G groups: e^(-r/n) fast,
+// r^l as RadialFkt forms it, and the Laguerre recurrence with reciprocals
+// in place of its divisions, with a bound of its rounding errors (from the
+// same recurrence on absolute values, tabled by bands of x) for the plain
+// run and this one. exactZero marks lanes where the plain R is exactly 0;
+// trusted those whose bounds hold (see kSmallestExponent). The groups'
+// recurrences run side by side, so their chains of operations overlap.
+template <std::size_t G>
+__attribute__((always_inline)) inline void encloseRadialSquares(const EnclosureSetup& setup, const Lanes (&d)[G],
+                                                                Lanes (&lowR2)[G], Lanes (&highR2)[G],
+                                                                BitLanes (&exactZero)[G], BitLanes (&trusted)[G]) {
     const WaveKernel& kernel = setup.kernel;
-    const double P = setup.P, angularAtRow = setup.angularAtRow, angularAtColumn = setup.angularAtColumn;
-    const int n = kernel.n, l = kernel.l, absM = std::abs(int(kernel.m));
-    IntLanes a, b;
-    std::memcpy(&a, aIn, sizeof a);
-    std::memcpy(&b, bIn, sizeof b);
-    const IntLanes squared = b * b + a * a;
-    const Lanes squaredLanes = __builtin_convertvector(squared, Lanes);
-    Lanes d;
-    squareRoot(squaredLanes, d);
-    const Lanes one = d * 0.0 + 1.0, zero = d * 0.0;
-    Lanes lowR2, highR2, base, alt, akt, neu, magnitude, oldMagnitude;
-    BitLanes exactZero, trusted;
-    if constexpr (kGivenRadial) {
-        std::memcpy(&lowR2, radialSquares, sizeof lowR2);
-        highR2 = lowR2;
-        exactZero = lowR2 == 0.0;
-        trusted = exactZero | ~exactZero;
-    } else {
-        const Lanes r = d / P;
-
-        // Radial factor: e^(-r/n) fast, r^l as RadialFkt forms it, and the
-        // Laguerre recurrence with reciprocals in place of its divisions, with
-        // a bound of its rounding errors (magnitude, the same recurrence on
-        // absolute values) for the plain run and this one.
-        const Lanes laguerreX = (2.0 * r) / double(n);
-        const Lanes x = -0.5 * laguerreX;  // -r/n: halving is exact
-        const BitLanes trustedExponent = x >= kSmallestExponent;
-        const Lanes exponent = trustedExponent ? x : kSmallestExponent;
+    const int n = kernel.n, l = kernel.l;
+    const int LaguerreGrad = n - l - 1;
+    const Lanes one = d[0] * 0.0 + 1.0, zero = d[0] * 0.0;
+    Lanes laguerreX[G], ePower[G], alt[G], akt[G], neu[G];
+    for (std::size_t g = 0; g < G; ++g) {
+        const Lanes r = d[g] / setup.P;
+        laguerreX[g] = (2.0 * r) / double(n);
+        const Lanes x = -0.5 * laguerreX[g];  // -r/n: halving is exact
+        trusted[g] = x >= kSmallestExponent;
+        const Lanes exponent = trusted[g] ? x : kSmallestExponent;
         Lanes e;
         polynomialExp<Lanes, BitLanes>(exponent, e);
-        Lanes power = one;
-        base = r;
+        Lanes power = one, base = r;
         for (int bits = l; bits > 0; bits >>= 1) {
             if (bits & 1)
                 power *= base;
             base *= base;
         }
-        const int LaguerreGrad = n - l - 1;
-        alt = one;
-        akt = double(2 * (l + 1)) - laguerreX;
-        neu = LaguerreGrad == 0 ? alt : akt;
-        magnitude = akt < 0.0 ? -akt : akt;
-        oldMagnitude = one;
-        for (int i = 1; i < LaguerreGrad; ++i) {
-            const double* step = setup.laguerreSteps + 3 * (i - 1);
-            const Lanes factor = step[0] - laguerreX;
-            const double cb = step[1], inverse = step[2];
-            neu = (factor * akt - cb * alt) * inverse;
-            alt = akt;
-            akt = neu;
-            const Lanes nextMagnitude = ((factor < 0.0 ? -factor : factor) * magnitude + cb * oldMagnitude) * inverse;
-            oldMagnitude = magnitude;
-            magnitude = nextMagnitude;
+        ePower[g] = e * power;
+        alt[g] = one;
+        akt[g] = double(2 * (l + 1)) - laguerreX[g];
+        neu[g] = LaguerreGrad == 0 ? alt[g] : akt[g];
+        // A zero power, or a zero Laguerre value of degree <= 1, is the
+        // plain one: R is exactly 0.
+        exactZero[g] = (power == 0.0) | ((LaguerreGrad <= 1 ? neu[g] : one) == 0.0);
+    }
+    for (int i = 1; i < LaguerreGrad; ++i) {
+        const double* step = setup.laguerreSteps + 3 * (i - 1);
+        const double cb = step[1], inverse = step[2];
+        for (std::size_t g = 0; g < G; ++g) {
+            neu[g] = ((step[0] - laguerreX[g]) * akt[g] - cb * alt[g]) * inverse;
+            alt[g] = akt[g];
+            akt[g] = neu[g];
         }
-        // Up to degree 1 the value is the plain one; beyond, 10 units a step.
-        const Lanes laguerreSlack = LaguerreGrad <= 1 ? zero : (20.0 * LaguerreGrad * kUnitRoundoff) * magnitude;
-        const Lanes laguerreSize = neu < 0.0 ? -neu : neu;
-        const Lanes ePower = e * power;
-        const Lanes lowR = ePower * (laguerreSize - laguerreSlack > 0.0 ? laguerreSize - laguerreSlack : 0.0);
-        const Lanes highR = ePower * (laguerreSize + laguerreSlack);
-        // A zero power, or a zero Laguerre value of degree <= 1, is the plain
-        // one: R is exactly 0.
-        exactZero = (power == 0.0) | ((LaguerreGrad <= 1 ? neu : one) == 0.0);
-        trusted = trustedExponent;
-        lowR2 = lowR * lowR * (1.0 - kRadialSquareSlack);
-        highR2 = highR * highR * (1.0 + kRadialSquareSlack);
+    }
+    for (std::size_t g = 0; g < G; ++g) {
+        // Up to degree 1 the value is the plain one; beyond, 10 units a step
+        // of the recurrence's magnitude, bounded for the band of x.
+        Lanes magnitude = zero;
+        if (LaguerreGrad > 1) {
+            const Lanes clamped = laguerreX[g] >= 0.0 ? (laguerreX[g] < kLargestX ? laguerreX[g] : kLargestX) : zero;
+            const Lanes scaled = clamped * kBandsPerX;
+            for (std::size_t q = 0; q < kEnclosureLanes; ++q)
+                magnitude[q] = setup.laguerreMagnitudes[int(scaled[q])];
+        }
+        const Lanes laguerreSlack =
+            LaguerreGrad <= 1 ? zero : (20.0 * LaguerreGrad * kUnitRoundoff) * magnitude;
+        const Lanes laguerreSize = neu[g] < 0.0 ? -neu[g] : neu[g];
+        const Lanes lowR = ePower[g] * (laguerreSize - laguerreSlack > 0.0 ? laguerreSize - laguerreSlack : 0.0);
+        const Lanes highR = ePower[g] * (laguerreSize + laguerreSlack);
+        lowR2[g] = lowR * lowR * (1.0 - kRadialSquareSlack);
+        highR2[g] = highR * highR * (1.0 + kRadialSquareSlack);
+    }
+}
+
+// The distances sqrt(a^2 + b^2) of a group, correctly rounded.
+__attribute__((always_inline)) inline void groupDistances(const int32_t* aIn, const int32_t* bIn, IntLanes& a,
+                                                          IntLanes& b, Lanes& d) {
+    std::memcpy(&a, aIn, sizeof a);
+    std::memcpy(&b, bIn, sizeof b);
+    const IntLanes squared = b * b + a * a;
+    squareRoot(__builtin_convertvector(squared, Lanes), d);
+}
+
+// DensityEnclosure::encloseRadialSquares for kRadialGroups groups.
+__attribute__((always_inline)) inline void encloseRadialGroups(const EnclosureSetup& setup, const int32_t* aIn,
+                                                               const int32_t* bIn, RadialSquareBounds* out) {
+    IntLanes a, b;
+    Lanes d[kRadialGroups], lowR2[kRadialGroups], highR2[kRadialGroups];
+    BitLanes exactZero[kRadialGroups], trusted[kRadialGroups];
+    for (std::size_t g = 0; g < kRadialGroups; ++g)
+        groupDistances(aIn + g * kEnclosureLanes, bIn + g * kEnclosureLanes, a, b, d[g]);
+    encloseRadialSquares(setup, d, lowR2, highR2, exactZero, trusted);
+    // As for v below: exact zeros stay 0, any other bound at least the
+    // smallest trusted value.
+    for (std::size_t g = 0; g < kRadialGroups; ++g) {
+        const Lanes zero = d[g] * 0.0;
+        const Lanes lowOut = trusted[g] & (lowR2[g] >= kSmallestTrusted) ? lowR2[g] : zero;
+        const Lanes highOut =
+            trusted[g] ? (exactZero[g] ? zero : (highR2[g] > kSmallestTrusted ? highR2[g] : kSmallestTrusted))
+                       : std::numeric_limits<double>::infinity();
+        for (std::size_t q = 0; q < kEnclosureLanes; ++q)
+            out[g * kEnclosureLanes + q] = {lowOut[q], highOut[q]};
+    }
+}
+
+// DensityEnclosure::enclose for one group of kEnclosureLanes points.
+// With kGivenRadial, bounds of the plain R^2 of the points are given
+// (lowIn, highIn; high = 0 an exact 0, high = infinity no bound), and
+// only the angular factor is enclosed.
+template <bool kGivenRadial>
+__attribute__((always_inline)) inline void encloseGroup(const EnclosureSetup& setup, const int32_t* aIn,
+                                                        const int32_t* bIn, const double* lowIn,
+                                                        const double* highIn, double* low, double* high) {
+    const WaveKernel& kernel = setup.kernel;
+    const double angularAtRow = setup.angularAtRow, angularAtColumn = setup.angularAtColumn;
+    const int l = kernel.l, absM = std::abs(int(kernel.m));
+    IntLanes a, b;
+    Lanes d;
+    groupDistances(aIn, bIn, a, b, d);
+    const Lanes one = d * 0.0 + 1.0, zero = d * 0.0;
+    Lanes lowR2, highR2, base, alt, akt, neu, magnitude, oldMagnitude;
+    BitLanes exactZero, trusted;
+    if constexpr (kGivenRadial) {
+        std::memcpy(&lowR2, lowIn, sizeof lowR2);
+        std::memcpy(&highR2, highIn, sizeof highR2);
+        exactZero = highR2 == 0.0;
+        trusted = highR2 != std::numeric_limits<double>::infinity();
+    } else {
+        Lanes groupD[1] = {d}, groupLow[1], groupHigh[1];
+        BitLanes groupZero[1], groupTrusted[1];
+        encloseRadialSquares(setup, groupD, groupLow, groupHigh, groupZero, groupTrusted);
+        lowR2 = groupLow[0];
+        highR2 = groupHigh[0];
+        exactZero = groupZero[0];
+        trusted = groupTrusted[0];
     }
 
     // Angular factor at c = b / d, with bounds of its rounding errors
@@ -366,40 +468,94 @@ __attribute__((always_inline)) inline void encloseGroup(const EnclosureSetup& se
     std::memcpy(high, &highOut, sizeof highOut);
 }
 
+// Copies the lanes of `in` from `done` on into `out`, the lanes past
+// `count` padded with copies of the last one.
+template <std::size_t kWidth, typename T>
+__attribute__((always_inline)) inline void padLanes(const T* in, std::size_t done, std::size_t count, T* out) {
+    for (std::size_t q = 0; q < kWidth; ++q)
+        out[q] = in[std::min(done + q, count - 1)];
+}
+
 // All groups of DensityEnclosure::enclose on the given instruction set. No
 // fused multiply-add may appear here (it would change the plain bits), so
-// the wide variant is AVX2 alone.
+// the wide variant is AVX2 alone. (Everything here is inlined into the
+// cloned functions below: a lambda or a call would fall back to the
+// default instruction set.)
 template <bool kGivenRadial>
 __attribute__((always_inline)) inline void encloseGroups(const EnclosureSetup& setup, const int32_t* a,
-                                                         const int32_t* b, const double* radialSquares, double* low,
-                                                         double* high, std::size_t count) {
+                                                         const int32_t* b, const double* lowR2, const double* highR2,
+                                                         double* low, double* high, std::size_t count) {
     std::size_t done = 0;
     for (; done + kEnclosureLanes <= count; done += kEnclosureLanes)
-        encloseGroup<kGivenRadial>(setup, a + done, b + done,
-                                   radialSquares + (kGivenRadial ? done : 0), low + done, high + done);
+        encloseGroup<kGivenRadial>(setup, a + done, b + done, kGivenRadial ? lowR2 + done : nullptr,
+                                   kGivenRadial ? highR2 + done : nullptr, low + done, high + done);
     if (done == count)
         return;
-    // The last points, padded with copies of the last one.
     int32_t lastA[kEnclosureLanes], lastB[kEnclosureLanes];
-    double lastR2[kEnclosureLanes] = {}, lastLow[kEnclosureLanes], lastHigh[kEnclosureLanes];
-    for (std::size_t q = 0; q < kEnclosureLanes; ++q) {
-        lastA[q] = a[std::min(done + q, count - 1)];
-        lastB[q] = b[std::min(done + q, count - 1)];
-        if (kGivenRadial)
-            lastR2[q] = radialSquares[std::min(done + q, count - 1)];
+    double lastLowR2[kEnclosureLanes] = {}, lastHighR2[kEnclosureLanes] = {};
+    double lastLow[kEnclosureLanes], lastHigh[kEnclosureLanes];
+    padLanes<kEnclosureLanes>(a, done, count, lastA);
+    padLanes<kEnclosureLanes>(b, done, count, lastB);
+    if (kGivenRadial) {
+        padLanes<kEnclosureLanes>(lowR2, done, count, lastLowR2);
+        padLanes<kEnclosureLanes>(highR2, done, count, lastHighR2);
     }
-    encloseGroup<kGivenRadial>(setup, lastA, lastB, lastR2, lastLow, lastHigh);
+    encloseGroup<kGivenRadial>(setup, lastA, lastB, lastLowR2, lastHighR2, lastLow, lastHigh);
     std::copy(lastLow, lastLow + (count - done), low + done);
     std::copy(lastHigh, lastHigh + (count - done), high + done);
 }
 
 __attribute__((target_clones("avx2", "default"))) void encloseAll(const EnclosureSetup& setup, const int32_t* a,
-                                                                  const int32_t* b, const double* radialSquares,
-                                                                  double* low, double* high, std::size_t count) {
-    if (radialSquares)
-        encloseGroups<true>(setup, a, b, radialSquares, low, high, count);
+                                                                  const int32_t* b, const double* lowR2,
+                                                                  const double* highR2, double* low, double* high,
+                                                                  std::size_t count) {
+    if (lowR2)
+        encloseGroups<true>(setup, a, b, lowR2, highR2, low, high, count);
     else
-        encloseGroups<false>(setup, a, b, nullptr, low, high, count);
+        encloseGroups<false>(setup, a, b, nullptr, nullptr, low, high, count);
+}
+
+__attribute__((target_clones("avx2", "default"))) void encloseRadialAll(const EnclosureSetup& setup,
+                                                                        const int32_t* a, const int32_t* b,
+                                                                        RadialSquareBounds* out, std::size_t count) {
+    std::size_t done = 0;
+    for (; done + kRadialLanes <= count; done += kRadialLanes)
+        encloseRadialGroups(setup, a + done, b + done, out + done);
+    if (done == count)
+        return;
+    int32_t lastA[kRadialLanes], lastB[kRadialLanes];
+    RadialSquareBounds last[kRadialLanes];
+    padLanes<kRadialLanes>(a, done, count, lastA);
+    padLanes<kRadialLanes>(b, done, count, lastB);
+    encloseRadialGroups(setup, lastA, lastB, last);
+    std::copy(last, last + (count - done), out + done);
+}
+
+// For each band [k, k + 1] / kBandsPerX of x (k = 0 .. kMagnitudeBands,
+// the last for x = kLargestX itself), a bound of the magnitude recurrence
+// m_i+1 = (|2(i+l+1) - x| m_i + (2l+i+1) m_i-1) / (i+1) over the band. Its
+// coefficients are not negative, so the recurrence with each |factor| at
+// its largest over the band (at one of the band's ends) bounds it; the
+// band is widened a little, as a computed x may fall into a neighbour.
+std::vector<double> laguerreMagnitudeBands(int l, int degree, const std::vector<double>& steps) {
+    std::vector<double> bands;
+    if (degree <= 1)
+        return bands;
+    bands.resize(std::size_t(kMagnitudeBands) + 1);
+    for (int k = 0; k <= kMagnitudeBands; ++k) {
+        const double low = k / kBandsPerX - 1e-9, high = (k + 1) / kBandsPerX + 1e-9;
+        auto largest = [&](double c) { return std::max(std::fabs(c - low), std::fabs(c - high)); };
+        double oldMagnitude = 1.0, magnitude = largest(double(2 * (l + 1)));
+        for (int i = 1; i < degree; ++i) {
+            const double* step = steps.data() + 3 * (i - 1);
+            const double next = (largest(step[0]) * magnitude + step[1] * oldMagnitude) * step[2];
+            oldMagnitude = magnitude;
+            magnitude = next;
+        }
+        // Against this computation's own rounding.
+        bands[std::size_t(k)] = magnitude * (1.0 + 1e-10);
+    }
+    return bands;
 }
 
 }  // namespace
@@ -418,26 +574,45 @@ DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_
     const int l = kernel.l, absM = std::abs(int(kernel.m));
     for (int i = 1; i < kernel.n - l - 1; ++i)
         laguerreSteps_.insert(laguerreSteps_.end(), {double(2 * (i + l + 1)), double(2 * l + i + 1), 1.0 / double(i + 1)});
+    laguerreMagnitudes_ = laguerreMagnitudeBands(l, kernel.n - l - 1, laguerreSteps_);
     for (int j = absM; j < l; ++j)
         legendreSteps_.insert(legendreSteps_.end(),
                               {double(2 * j + 1), double(absM + j), 1.0 / double(j - absM + 1)});
 }
 
+EnclosureSetup DensityEnclosure::setup() const {
+    return {kernel_,          P_, angularAtRow_, angularAtColumn_, laguerreSteps_.data(), legendreSteps_.data(),
+            laguerreMagnitudes_.data()};
+}
+
 void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high,
                                std::size_t count) const {
-    encloseWithRadialSquares(a, b, nullptr, low, high, count);
+    encloseWithRadialBounds(a, b, nullptr, nullptr, low, high, count);
 }
 
 void DensityEnclosure::encloseWithRadialSquares(const int32_t* a, const int32_t* b, const double* radialSquares,
                                                 double* low, double* high, std::size_t count) const {
+    encloseWithRadialBounds(a, b, radialSquares, radialSquares, low, high, count);
+}
+
+void DensityEnclosure::encloseWithRadialBounds(const int32_t* a, const int32_t* b, const double* lowR2,
+                                               const double* highR2, double* low, double* high,
+                                               std::size_t count) const {
     if (!kernel_.valid()) {
         std::fill(low, low + count, 0.0);
         std::fill(high, high + count, 0.0);
         return;
     }
-    const EnclosureSetup setup{kernel_, P_, angularAtRow_, angularAtColumn_, laguerreSteps_.data(),
-                               legendreSteps_.data()};
-    encloseAll(setup, a, b, radialSquares, low, high, count);
+    encloseAll(setup(), a, b, lowR2, highR2, low, high, count);
+}
+
+void DensityEnclosure::encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds,
+                                            std::size_t count) const {
+    if (!kernel_.valid()) {
+        std::fill(bounds, bounds + count, RadialSquareBounds{0.0, 0.0});
+        return;
+    }
+    encloseRadialAll(setup(), a, b, bounds, count);
 }
 
 }  // namespace orbivis

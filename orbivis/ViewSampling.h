@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,14 @@ inline constexpr long kPointsPerThread = 20000;
 // symmetric in a and b, so each pair with a, b <= min(maxA, maxB) is
 // evaluated once and copied to its mirror. Spread over `parts` threads.
 std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned parts);
+
+class DensityEnclosure;
+struct RadialSquareBounds;
+
+// The same table with bounds of R^2 in place of its plain values (see
+// DensityEnclosure::encloseRadialSquares).
+std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
+                                                              unsigned parts);
 
 // Largest R^2 over r = start, start + 0.01, ... (the radius accumulated
 // step by step) until r > rmax; `evaluations` counts the kernel calls.
@@ -73,8 +82,9 @@ namespace orbivis {
 // bits. The rest comes from faster formulas with a bound each: e^(-r/n)
 // from a polynomial (a few units in the last place from the library's exp);
 // the Laguerre and Legendre recurrences with reciprocals in place of
-// divisions, each run together with the same recurrence on absolute values,
-// which bounds the rounding errors of the plain run and of this one; and
+// divisions, each with the same recurrence on absolute values (for the
+// Laguerre one its bound over a band of arguments, tabled once), which
+// bounds the rounding errors of the plain run and of this one; and
 // cos(arctan(a / b)) as b / sqrt(a^2 + b^2) (within 1e-13 of the library's
 // arc tangent and cosine), whose effect the recurrence's derivative bounds.
 // The exact cosines (b = 0, a = 0) take the plain angular factor itself.
@@ -84,6 +94,15 @@ namespace orbivis {
 // fast formulas cannot vouch for (far outside the radial scale, where
 // values underflow) get low = 0, high = infinity: the caller computes them
 // with the plain kernel.
+// Bounds of the plain R^2 of a point, with the conventions of
+// DensityEnclosure: high = 0 an exact 0, low = 0 and high = infinity no
+// bound at all.
+struct RadialSquareBounds {
+    double low, high;
+};
+
+struct EnclosureSetup;
+
 class DensityEnclosure {
 public:
     DensityEnclosure(const WaveKernel& kernel, double P);
@@ -95,14 +114,24 @@ public:
     // exactly 1. Where R^2 is shared by many points this is the cheaper way.
     void encloseWithRadialSquares(const int32_t* a, const int32_t* b, const double* radialSquares, double* low,
                                   double* high, std::size_t count) const;
+    // The same with bounds of the plain R^2 given (as encloseRadialSquares
+    // gives them).
+    void encloseWithRadialBounds(const int32_t* a, const int32_t* b, const double* lowR2, const double* highR2,
+                                 double* low, double* high, std::size_t count) const;
+    // Bounds of the radial factor alone: of the plain R^2 at the points.
+    void encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds,
+                              std::size_t count) const;
 
 private:
+    EnclosureSetup setup() const;
+
     WaveKernel kernel_;
     double P_;
     double angularAtRow_;     // LegendreFkt at the plain cos(pi/2) (b = 0)
     double angularAtColumn_;  // LegendreFkt at cos(arctan(0)) = 1 (a = 0)
     // The recurrences' coefficients, three a step (see the .cpp).
     std::vector<double> laguerreSteps_, legendreSteps_;
+    std::vector<double> laguerreMagnitudes_;  // by bands of the Laguerre argument
 };
 
 // e^x for -700 <= x <= 0 by a polynomial; within 4 units in the last place

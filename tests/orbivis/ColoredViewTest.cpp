@@ -197,37 +197,47 @@ TEST(ColoredQuarterStates, EveryStateUpToSixAndTheLargestAreThePlainPicture) {
 // right at the edge of a colour class: the fast bounds cannot settle them.
 TEST(ColoredQuarterStates, PointsAtAThresholdGetThePlainDecision) {
     constexpr int kWidth = 150, kHeight = 110, W2 = kWidth / 2, B2 = kHeight / 2;
-    orbivis::resetState();
-    setState(4, 2, 1, 42);
-    const orbivis::ProgramState& s = orbivis::state();
-    const double P = std::min(W2, B2) * s.Zoom / 4;
-    const orbivis::ColoredMaxima maxima = orbivis::coloredMaxima(s.kernel());
-    const double normaliser = maxima.maxR * maxima.maxP * 1.001;
-    auto compare = [&](double maxR, double N, const char* what, int i, int j) {
-        platform::Bitmap bitmap(kWidth, kHeight);
-        bitmap.image.fill(platform::toQRgb(platform::clBlack));
-        orbivis::paintColoredQuarter(bitmap.image, s.kernel(), kWidth, kHeight, P, maxR, N,
-                                     orbivis::coloredScaleColors(), 2);
-        ASSERT_EQ(bitmap.image, plainColoredPicture(kWidth, kHeight, maxR, N)) << what << " at " << i << "," << j;
+    struct State {
+        int n, l, m, S;
     };
-    int edges = 0;
-    for (const auto& [i, j] : {std::pair{W2 - 17, B2 - 9}, {W2 - 5, B2 - 31}, {W2 - 40, B2 - 2}, {3, 7}, {W2 - 1, 1}}) {
-        WaveKernel kernel = s.kernel();
-        kernel.Radius = std::sqrt(double((j - B2) * (j - B2) + (i - W2) * (i - W2))) / P;
-        const double R2 = kernel.RadialFkt() * kernel.RadialFkt();
-        kernel.CosTheta = std::cos(std::atan(double(i - W2) / double(j - B2)));
-        const double v = R2 * (kernel.LegendreFkt() * kernel.LegendreFkt());
-        ASSERT_GT(v, 0.0);
-        // 10 R^2 just above maxR: the point is drawn, by a hair.
-        compare(std::nextafter(10.0 * R2, 0.0), normaliser, "radial threshold", i, j);
-        // 10 v / N just reaching class 3.
-        double N = 10.0 * v / 3.0;
-        while (orbivis::colorClass(v, N) < 3)
-            N = std::nextafter(N, 0.0);
-        edges += orbivis::colorClass(std::nextafter(v, 0.0), N) == 2;
-        compare(0.0, N, "class edge", i, j);
+    // l = 0 takes its class from R^2 alone.
+    for (const State& state : {State{4, 2, 1, 42}, State{3, 0, 0, 27}}) {
+        orbivis::resetState();
+        setState(state.n, state.l, state.m, state.S);
+        const orbivis::ProgramState& s = orbivis::state();
+        const double P = std::min(W2, B2) * s.Zoom / 4;
+        const orbivis::ColoredMaxima maxima = orbivis::coloredMaxima(s.kernel());
+        const double normaliser = maxima.maxR * maxima.maxP * 1.001;
+        auto compare = [&](double maxR, double N, const char* what, int i, int j) {
+            platform::Bitmap bitmap(kWidth, kHeight);
+            bitmap.image.fill(platform::toQRgb(platform::clBlack));
+            orbivis::paintColoredQuarter(bitmap.image, s.kernel(), kWidth, kHeight, P, maxR, N,
+                                         orbivis::coloredScaleColors(), 2);
+            ASSERT_EQ(bitmap.image, plainColoredPicture(kWidth, kHeight, maxR, N))
+                << what << " at " << i << "," << j << " l=" << state.l;
+        };
+        int edges = 0;
+        for (const auto& [i, j] :
+             {std::pair{W2 - 17, B2 - 9}, {W2 - 5, B2 - 31}, {W2 - 40, B2 - 2}, {3, 7}, {W2 - 1, 1}}) {
+            WaveKernel kernel = s.kernel();
+            kernel.Radius = std::sqrt(double((j - B2) * (j - B2) + (i - W2) * (i - W2))) / P;
+            const double R2 = kernel.RadialFkt() * kernel.RadialFkt();
+            kernel.CosTheta = std::cos(std::atan(double(i - W2) / double(j - B2)));
+            const double v = R2 * (kernel.LegendreFkt() * kernel.LegendreFkt());
+            ASSERT_GT(v, 0.0);
+            // 10 R^2 just above maxR: the point is drawn, by a hair; at
+            // maxR itself it is not.
+            compare(std::nextafter(10.0 * R2, 0.0), normaliser, "below the radial threshold", i, j);
+            compare(10.0 * R2, normaliser, "at the radial threshold", i, j);
+            // 10 v / N just reaching class 3.
+            double N = 10.0 * v / 3.0;
+            while (orbivis::colorClass(v, N) < 3)
+                N = std::nextafter(N, 0.0);
+            edges += orbivis::colorClass(std::nextafter(v, 0.0), N) == 2;
+            compare(0.0, N, "class edge", i, j);
+        }
+        EXPECT_GT(edges, 0) << "a value right at a class edge, l=" << state.l;
     }
-    EXPECT_GT(edges, 0) << "a value right at a class edge";
 }
 
 struct PictureCase {

@@ -208,6 +208,34 @@ TEST(DensityEnclosure, HoldsThePlainDensityOfEveryPointAndIsNarrow) {
     }
 }
 
+// The radial factor alone, as the colored view's table takes it.
+TEST(DensityEnclosure, RadialBoundsHoldThePlainRadialSquareAndAreNarrow) {
+    for (const EnclosureCase& c : kEnclosureCases) {
+        WaveKernel plain{int16_t(c.n), int16_t(c.l), int16_t(c.m), 0.0, 0.0};
+        const orbivis::DensityEnclosure enclosure(plain, c.P);
+        std::vector<int32_t> a, b;
+        for (int column = 0; column <= c.W2; ++column)
+            for (int row = 0; row <= c.H2; ++row) {
+                a.push_back(column);
+                b.push_back(row);
+            }
+        std::vector<orbivis::RadialSquareBounds> bounds(a.size());
+        enclosure.encloseRadialSquares(a.data(), b.data(), bounds.data(), a.size());
+        size_t narrow = 0, nonzero = 0;
+        for (size_t k = 0; k < a.size(); ++k) {
+            plain.Radius = std::sqrt(double(a[k] * a[k] + b[k] * b[k])) / c.P;
+            const double R2 = plain.RadialFkt() * plain.RadialFkt();
+            ASSERT_LE(bounds[k].low, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+            ASSERT_GE(bounds[k].high, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+            if (R2 > 1e-240) {
+                ++nonzero;
+                narrow += bounds[k].high <= bounds[k].low * (1.0 + 1e-6);
+            }
+        }
+        EXPECT_GE(double(narrow), 0.95 * double(nonzero)) << c.n << c.l << c.m;
+    }
+}
+
 TEST(DensityEnclosure, InvalidStatesAreExactlyZero) {
     const orbivis::DensityEnclosure enclosure({3, 3, 0, 0.0, 0.0}, 10.0);
     const int32_t a[3] = {0, 4, 9}, b[3] = {0, 2, 7};
