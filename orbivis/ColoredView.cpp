@@ -76,19 +76,23 @@ ColoredMaxima coloredMaxima(const WaveKernel& kernel) {
 }
 
 double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
-                           double normaliser, const ColorTable& colors, unsigned threads) {
+                           double normaliser, const ColorTable& colors, unsigned threads,
+                           const std::function<void()>& meanwhile) {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     const int W2 = CW / 2, B2 = B / 2;
     // Every point lies in column W2+1 .. 0 and row B2+1 .. 0; its mirror
     // images lie in the same columns and rows or beyond, so an empty
     // picture shows none of them.
-    if (image.width() <= 0 || image.height() <= 0 || W2 < 0 || B2 < 0)
+    if (image.width() <= 0 || image.height() <= 0 || W2 < 0 || B2 < 0) {
+        if (meanwhile)
+            meanwhile();
         return kNone;
+    }
     const int columns = W2 + 2, rows = B2 + 2;
     const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
     const unsigned tableParts = std::min(threads, usefulThreads((long(maxA) + 1) * (maxB + 1), kPointsPerThread));
     const DensityEnclosure enclosure(kernel, P);
-    const auto radialBounds = radialSquareBoundsTable(enclosure, maxA, maxB, tableParts);
+    const auto radialBounds = radialSquareBoundsTable(enclosure, maxA, maxB, tableParts, meanwhile);
 
     std::array<QRgb, std::tuple_size_v<ColorTable>> rgb{};
     for (size_t k = 0; k < rgb.size(); ++k)
@@ -292,7 +296,6 @@ void ColoredView::FormPaint() {
     // The shown picture is replaced as a whole; it need not keep a copy
     // while this one is drawn.
     picture = QImage();
-    fill(platform::clBlack);
 
     const int CW = clientWidth(), B = BildHoehe;
     const int W2 = CW / 2, B2 = B / 2;
@@ -303,8 +306,9 @@ void ColoredView::FormPaint() {
     const ColoredMaxima maxima = coloredMaxima(kernel);
     const double normaliser = maxima.maxR * maxima.maxP * 1.001;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const double lastAngle =
-        paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser, Farbtabelle, threads);
+    // The picture is blanked while the first values are computed.
+    const double lastAngle = paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser,
+                                                 Farbtabelle, threads, [this] { fill(platform::clBlack); });
     s.Winkel = std::isnan(lastAngle) ? maxima.scanEndAngle : lastAngle;
     Koordinatensystem();
 }

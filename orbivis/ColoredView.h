@@ -7,6 +7,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QFrame;
 
@@ -55,8 +56,11 @@ inline int colorClass(double v, double normaliser) {
 // (i, B-j) in this order. Pixels outside the image are left out. Spread
 // over up to `threads` threads with the pixels of the plain loop. Returns
 // the polar angle of the last point whose angle was taken (NaN if none).
+// `meanwhile` runs on the calling thread while the others compute, before
+// the first pixel is set (it may blank the image).
 double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
-                           double normaliser, const ColorTable& colors, unsigned threads);
+                           double normaliser, const ColorTable& colors, unsigned threads,
+                           const std::function<void()>& meanwhile = {});
 
 // The colored representation view, window object "Form3": |psi|^2 in the plane of the
 // dot-intensity window as ten-percent colour classes, with a colour scale

@@ -1,6 +1,7 @@
 #include "orbivis/ViewSampling.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -71,13 +72,18 @@ namespace {
 // values symmetric in a and b: each pair with a, b <= min(maxA, maxB) is
 // computed once and copied to its mirror. makeFiller() gives each thread
 // its filler; filler(a, firstB, out) writes b = firstB .. maxB of column a
-// to out[0 ..].
+// to out[0 ..]. The threads take the columns as they become free; the
+// calling thread runs `meanwhile` first.
 template <typename T, typename MakeFiller>
-void fillSymmetricTable(T* table, int maxA, int maxB, unsigned parts, const MakeFiller& makeFiller) {
+void fillSymmetricTable(T* table, int maxA, int maxB, unsigned parts, const MakeFiller& makeFiller,
+                        const std::function<void()>& meanwhile = {}) {
     const long rows = long(maxB) + 1, square = std::min(maxA, maxB) + 1L;
-    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+    std::atomic<long> nextColumn{0};
+    forkJoin(parts, [&](unsigned part, unsigned) {
+        if (part == 0 && meanwhile)
+            meanwhile();
         auto filler = makeFiller();
-        for (long a = part; a <= maxA; a += partCount) {
+        for (long a = nextColumn++; a <= maxA; a = nextColumn++) {
             const long firstB = a < square ? a : 0;  // b < a is copied below
             filler(a, firstB, table + a * rows + firstB);
         }
@@ -111,7 +117,8 @@ std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int ma
 }
 
 std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
-                                                              unsigned parts) {
+                                                              unsigned parts,
+                                                              const std::function<void()>& meanwhile) {
     const long rows = long(maxB) + 1;
     // Every entry is written below: no need to clear the table first.
     auto table = std::make_unique_for_overwrite<RadialSquareBounds[]>(std::size_t((long(maxA) + 1) * rows));
@@ -124,7 +131,7 @@ std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclo
                 b[std::size_t(k)] = int32_t(firstB + k);
             enclosure.encloseRadialSquares(a.data(), b.data(), out, std::size_t(count));
         };
-    });
+    }, meanwhile);
     return table;
 }
 
@@ -233,12 +240,13 @@ using BitLanes = int64_t __attribute__((vector_size(8 * kEnclosureLanes)));
 // Correctly rounded square roots, as std::sqrt gives them.
 // (Vectors go in and out by reference: passing them by value would depend
 // on the instruction set.)
+// The halves are taken apart and put together by shuffles, not through
+// memory: a wide load of two narrow stores stalls the processor.
 inline void squareRoot(const Lanes& x, Lanes& root) {
-    __m128d pairs[kEnclosureLanes / 2];
-    std::memcpy(pairs, &x, sizeof pairs);
-    for (__m128d& pair : pairs)
-        pair = _mm_sqrt_pd(pair);
-    std::memcpy(&root, pairs, sizeof root);
+    static_assert(kEnclosureLanes == 4);
+    const __m128d low = _mm_sqrt_pd(__builtin_shufflevector(x, x, 0, 1));
+    const __m128d high = _mm_sqrt_pd(__builtin_shufflevector(x, x, 2, 3));
+    root = __builtin_shufflevector(low, high, 0, 1, 2, 3);
 }
 
 // e^x for x >= -708 by x = k ln 2 + t, |t| <= ln 2 / 2, and the Taylor

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -33,9 +34,11 @@ class DensityEnclosure;
 struct RadialSquareBounds;
 
 // The same table with bounds of R^2 in place of its plain values (see
-// DensityEnclosure::encloseRadialSquares).
+// DensityEnclosure::encloseRadialSquares). `meanwhile` runs first on the
+// calling thread while the others begin.
 std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
-                                                              unsigned parts);
+                                                              unsigned parts,
+                                                              const std::function<void()>& meanwhile = {});
 
 // Largest R^2 over r = start, start + 0.01, ... (the radius accumulated
 // step by step) until r > rmax; `evaluations` counts the kernel calls.
