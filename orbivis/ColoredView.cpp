@@ -92,7 +92,9 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
     const unsigned tableParts = std::min(threads, usefulThreads((long(maxA) + 1) * (maxB + 1), kPointsPerThread));
     const DensityEnclosure enclosure(kernel, P);
-    const auto radialBounds = radialSquareBoundsTable(enclosure, maxA, maxB, tableParts, meanwhile);
+    // Points below a tenth of maxR fail the radial test: their R^2 need
+    // not be known closer than that.
+    const auto radialBounds = radialSquareBoundsTable(enclosure, maxA, maxB, maxR / 10.0, tableParts, meanwhile);
 
     std::array<QRgb, std::tuple_size_v<ColorTable>> rgb{};
     for (size_t k = 0; k < rgb.size(); ++k)

@@ -117,7 +117,7 @@ std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int ma
 }
 
 std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
-                                                              unsigned parts,
+                                                              double ceiling, unsigned parts,
                                                               const std::function<void()>& meanwhile) {
     const long rows = long(maxB) + 1;
     // Every entry is written below: no need to clear the table first.
@@ -129,7 +129,7 @@ std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclo
             std::fill(a.begin(), a.begin() + count, int32_t(column));
             for (long k = 0; k < count; ++k)
                 b[std::size_t(k)] = int32_t(firstB + k);
-            enclosure.encloseRadialSquares(a.data(), b.data(), out, std::size_t(count));
+            enclosure.encloseRadialSquares(a.data(), b.data(), out, std::size_t(count), ceiling);
         };
     }, meanwhile);
     return table;
@@ -200,8 +200,10 @@ struct EnclosureSetup {
     const double* laguerreSteps;
     const double* legendreSteps;
     // Bounds of the Laguerre recurrence's magnitude by bands of its
-    // argument (see laguerreMagnitudeBands).
+    // argument (see laguerreMagnitudeBands), and of the plain R^2 over the
+    // same bands (see radialBandCeilings).
     const double* laguerreMagnitudes;
+    const double* radialCeilings;
 };
 
 namespace {
@@ -287,18 +289,32 @@ inline void polynomialExp(const T& x, T& result) {
 // run and this one. exactZero marks lanes where the plain R is exactly 0;
 // trusted those whose bounds hold (see kSmallestExponent). The groups'
 // recurrences run side by side, so their chains of operations overlap.
+// The plain radius r = d / P and Laguerre argument x = 2r / n.
+__attribute__((always_inline)) inline void radialArguments(const EnclosureSetup& setup, const Lanes& d, Lanes& r,
+                                                           Lanes& laguerreX) {
+    r = d / setup.P;
+    laguerreX = (2.0 * r) / double(setup.kernel.n);
+}
+
+// The band of x in the tables by bands (x beyond kLargestX, or NaN, in the
+// last band).
+__attribute__((always_inline)) inline int bandOf(double laguerreX) {
+    const double clamped = laguerreX >= 0.0 ? (laguerreX < kLargestX ? laguerreX : kLargestX) : kLargestX;
+    return int(clamped * kBandsPerX);
+}
+
 template <std::size_t G>
-__attribute__((always_inline)) inline void encloseRadialSquares(const EnclosureSetup& setup, const Lanes (&d)[G],
-                                                                Lanes (&lowR2)[G], Lanes (&highR2)[G],
-                                                                BitLanes (&exactZero)[G], BitLanes (&trusted)[G]) {
+__attribute__((always_inline)) inline void encloseRadialSquares(const EnclosureSetup& setup, const Lanes (&rIn)[G],
+                                                                const Lanes (&laguerreX)[G], Lanes (&lowR2)[G],
+                                                                Lanes (&highR2)[G], BitLanes (&exactZero)[G],
+                                                                BitLanes (&trusted)[G]) {
     const WaveKernel& kernel = setup.kernel;
     const int n = kernel.n, l = kernel.l;
     const int LaguerreGrad = n - l - 1;
-    const Lanes one = d[0] * 0.0 + 1.0, zero = d[0] * 0.0;
-    Lanes laguerreX[G], ePower[G], alt[G], akt[G], neu[G];
+    const Lanes one = rIn[0] * 0.0 + 1.0, zero = rIn[0] * 0.0;
+    Lanes ePower[G], alt[G], akt[G], neu[G];
     for (std::size_t g = 0; g < G; ++g) {
-        const Lanes r = d[g] / setup.P;
-        laguerreX[g] = (2.0 * r) / double(n);
+        const Lanes r = rIn[g];
         const Lanes x = -0.5 * laguerreX[g];  // -r/n: halving is exact
         trusted[g] = x >= kSmallestExponent;
         const Lanes exponent = trusted[g] ? x : kSmallestExponent;
@@ -331,12 +347,9 @@ __attribute__((always_inline)) inline void encloseRadialSquares(const EnclosureS
         // Up to degree 1 the value is the plain one; beyond, 10 units a step
         // of the recurrence's magnitude, bounded for the band of x.
         Lanes magnitude = zero;
-        if (LaguerreGrad > 1) {
-            const Lanes clamped = laguerreX[g] >= 0.0 ? (laguerreX[g] < kLargestX ? laguerreX[g] : kLargestX) : zero;
-            const Lanes scaled = clamped * kBandsPerX;
+        if (LaguerreGrad > 1)
             for (std::size_t q = 0; q < kEnclosureLanes; ++q)
-                magnitude[q] = setup.laguerreMagnitudes[int(scaled[q])];
-        }
+                magnitude[q] = setup.laguerreMagnitudes[bandOf(laguerreX[g][q])];
         const Lanes laguerreSlack =
             LaguerreGrad <= 1 ? zero : (20.0 * LaguerreGrad * kUnitRoundoff) * magnitude;
         const Lanes laguerreSize = neu[g] < 0.0 ? -neu[g] : neu[g];
@@ -356,19 +369,35 @@ __attribute__((always_inline)) inline void groupDistances(const int32_t* aIn, co
     squareRoot(__builtin_convertvector(squared, Lanes), d);
 }
 
-// DensityEnclosure::encloseRadialSquares for kRadialGroups groups.
+// DensityEnclosure::encloseRadialSquares for kRadialGroups groups. Where
+// every point's band bound of R^2 is at most `ceiling`, the points get that
+// bound alone.
 __attribute__((always_inline)) inline void encloseRadialGroups(const EnclosureSetup& setup, const int32_t* aIn,
-                                                               const int32_t* bIn, RadialSquareBounds* out) {
+                                                               const int32_t* bIn, double ceiling,
+                                                               RadialSquareBounds* out) {
     IntLanes a, b;
-    Lanes d[kRadialGroups], lowR2[kRadialGroups], highR2[kRadialGroups];
+    Lanes d, r[kRadialGroups], laguerreX[kRadialGroups], lowR2[kRadialGroups], highR2[kRadialGroups];
     BitLanes exactZero[kRadialGroups], trusted[kRadialGroups];
-    for (std::size_t g = 0; g < kRadialGroups; ++g)
-        groupDistances(aIn + g * kEnclosureLanes, bIn + g * kEnclosureLanes, a, b, d[g]);
-    encloseRadialSquares(setup, d, lowR2, highR2, exactZero, trusted);
+    for (std::size_t g = 0; g < kRadialGroups; ++g) {
+        groupDistances(aIn + g * kEnclosureLanes, bIn + g * kEnclosureLanes, a, b, d);
+        radialArguments(setup, d, r[g], laguerreX[g]);
+    }
+    bool belowCeiling = true;
+    double bandBounds[kRadialLanes];
+    for (std::size_t q = 0; q < kRadialLanes; ++q) {
+        bandBounds[q] = setup.radialCeilings[bandOf(laguerreX[q / kEnclosureLanes][q % kEnclosureLanes])];
+        belowCeiling &= bandBounds[q] <= ceiling;
+    }
+    if (belowCeiling) {
+        for (std::size_t q = 0; q < kRadialLanes; ++q)
+            out[q] = {0.0, std::max(bandBounds[q], kSmallestTrusted)};
+        return;
+    }
+    encloseRadialSquares(setup, r, laguerreX, lowR2, highR2, exactZero, trusted);
     // As for v below: exact zeros stay 0, any other bound at least the
     // smallest trusted value.
     for (std::size_t g = 0; g < kRadialGroups; ++g) {
-        const Lanes zero = d[g] * 0.0;
+        const Lanes zero = r[g] * 0.0;
         const Lanes lowOut = trusted[g] & (lowR2[g] >= kSmallestTrusted) ? lowR2[g] : zero;
         const Lanes highOut =
             trusted[g] ? (exactZero[g] ? zero : (highR2[g] > kSmallestTrusted ? highR2[g] : kSmallestTrusted))
@@ -401,9 +430,10 @@ __attribute__((always_inline)) inline void encloseGroup(const EnclosureSetup& se
         exactZero = highR2 == 0.0;
         trusted = highR2 != std::numeric_limits<double>::infinity();
     } else {
-        Lanes groupD[1] = {d}, groupLow[1], groupHigh[1];
+        Lanes groupR[1], groupX[1], groupLow[1], groupHigh[1];
         BitLanes groupZero[1], groupTrusted[1];
-        encloseRadialSquares(setup, groupD, groupLow, groupHigh, groupZero, groupTrusted);
+        radialArguments(setup, d, groupR[0], groupX[0]);
+        encloseRadialSquares(setup, groupR, groupX, groupLow, groupHigh, groupZero, groupTrusted);
         lowR2 = groupLow[0];
         highR2 = groupHigh[0];
         exactZero = groupZero[0];
@@ -525,17 +555,18 @@ __attribute__((target_clones("avx2", "default"))) void encloseAll(const Enclosur
 
 __attribute__((target_clones("avx2", "default"))) void encloseRadialAll(const EnclosureSetup& setup,
                                                                         const int32_t* a, const int32_t* b,
-                                                                        RadialSquareBounds* out, std::size_t count) {
+                                                                        double ceiling, RadialSquareBounds* out,
+                                                                        std::size_t count) {
     std::size_t done = 0;
     for (; done + kRadialLanes <= count; done += kRadialLanes)
-        encloseRadialGroups(setup, a + done, b + done, out + done);
+        encloseRadialGroups(setup, a + done, b + done, ceiling, out + done);
     if (done == count)
         return;
     int32_t lastA[kRadialLanes], lastB[kRadialLanes];
     RadialSquareBounds last[kRadialLanes];
     padLanes<kRadialLanes>(a, done, count, lastA);
     padLanes<kRadialLanes>(b, done, count, lastB);
-    encloseRadialGroups(setup, lastA, lastB, last);
+    encloseRadialGroups(setup, lastA, lastB, ceiling, last);
     std::copy(last, last + (count - done), out + done);
 }
 
@@ -566,6 +597,29 @@ std::vector<double> laguerreMagnitudeBands(int l, int degree, const std::vector<
     return bands;
 }
 
+// For each band of laguerreMagnitudeBands, a bound of the plain R^2 =
+// (e^(-r/n) r^l L)^2 over the band: e^(-r/n) at its smallest r, r^l at its
+// largest, and |L| bounded by the magnitude recurrence (which bounds |L|
+// as it bounds the rounding errors); the factor covers the roundings of the
+// plain run. Infinity for the last band, which holds every x beyond.
+std::vector<double> radialBandCeilings(int n, int l, int degree, const std::vector<double>& magnitudes) {
+    std::vector<double> ceilings(std::size_t(kMagnitudeBands) + 1, std::numeric_limits<double>::infinity());
+    for (int k = 0; k < kMagnitudeBands; ++k) {
+        const double low = std::max(0.0, k / kBandsPerX - 1e-9), high = (k + 1) / kBandsPerX + 1e-9;
+        double laguerre = 1.0;
+        if (degree == 1)
+            laguerre = std::max(std::fabs(2.0 * (l + 1) - low), std::fabs(2.0 * (l + 1) - high));
+        else if (degree > 1)
+            laguerre = magnitudes[std::size_t(k)];
+        double power = 1.0;
+        for (int factor = 0; factor < l; ++factor)
+            power *= 0.5 * n * high;
+        const double R = std::exp(-0.5 * low) * power * laguerre;
+        ceilings[std::size_t(k)] = R * R * (1.0 + 1e-9);
+    }
+    return ceilings;
+}
+
 }  // namespace
 
 void fastExponentials(const double* x, double* result, std::size_t count) {
@@ -583,6 +637,7 @@ DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_
     for (int i = 1; i < kernel.n - l - 1; ++i)
         laguerreSteps_.insert(laguerreSteps_.end(), {double(2 * (i + l + 1)), double(2 * l + i + 1), 1.0 / double(i + 1)});
     laguerreMagnitudes_ = laguerreMagnitudeBands(l, kernel.n - l - 1, laguerreSteps_);
+    radialCeilings_ = radialBandCeilings(kernel.n, l, kernel.n - l - 1, laguerreMagnitudes_);
     for (int j = absM; j < l; ++j)
         legendreSteps_.insert(legendreSteps_.end(),
                               {double(2 * j + 1), double(absM + j), 1.0 / double(j - absM + 1)});
@@ -590,7 +645,7 @@ DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_
 
 EnclosureSetup DensityEnclosure::setup() const {
     return {kernel_,          P_, angularAtRow_, angularAtColumn_, laguerreSteps_.data(), legendreSteps_.data(),
-            laguerreMagnitudes_.data()};
+            laguerreMagnitudes_.data(), radialCeilings_.data()};
 }
 
 void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high,
@@ -615,12 +670,12 @@ void DensityEnclosure::encloseWithRadialBounds(const int32_t* a, const int32_t* 
 }
 
 void DensityEnclosure::encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds,
-                                            std::size_t count) const {
+                                            std::size_t count, double ceiling) const {
     if (!kernel_.valid()) {
         std::fill(bounds, bounds + count, RadialSquareBounds{0.0, 0.0});
         return;
     }
-    encloseRadialAll(setup(), a, b, bounds, count);
+    encloseRadialAll(setup(), a, b, ceiling, bounds, count);
 }
 
 }  // namespace orbivis

@@ -34,10 +34,10 @@ class DensityEnclosure;
 struct RadialSquareBounds;
 
 // The same table with bounds of R^2 in place of its plain values (see
-// DensityEnclosure::encloseRadialSquares). `meanwhile` runs first on the
-// calling thread while the others begin.
+// DensityEnclosure::encloseRadialSquares, also for `ceiling`). `meanwhile`
+// runs first on the calling thread while the others begin.
 std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
-                                                              unsigned parts,
+                                                              double ceiling, unsigned parts,
                                                               const std::function<void()>& meanwhile = {});
 
 // Largest R^2 over r = start, start + 0.01, ... (the radius accumulated
@@ -122,8 +122,10 @@ public:
     void encloseWithRadialBounds(const int32_t* a, const int32_t* b, const double* lowR2, const double* highR2,
                                  double* low, double* high, std::size_t count) const;
     // Bounds of the radial factor alone: of the plain R^2 at the points.
-    void encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds,
-                              std::size_t count) const;
+    // Points whose R^2 is certainly at most `ceiling` (by a bound over a
+    // band of radii) may get that coarser bound, with low = 0.
+    void encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds, std::size_t count,
+                              double ceiling = -1.0) const;
 
 private:
     EnclosureSetup setup() const;
@@ -134,7 +136,9 @@ private:
     double angularAtColumn_;  // LegendreFkt at cos(arctan(0)) = 1 (a = 0)
     // The recurrences' coefficients, three a step (see the .cpp).
     std::vector<double> laguerreSteps_, legendreSteps_;
-    std::vector<double> laguerreMagnitudes_;  // by bands of the Laguerre argument
+    // By bands of the Laguerre argument: bounds of the Laguerre
+    // recurrence's magnitude, and of R^2.
+    std::vector<double> laguerreMagnitudes_, radialCeilings_;
 };
 
 // e^x for -700 <= x <= 0 by a polynomial; within 4 units in the last place

@@ -208,31 +208,49 @@ TEST(DensityEnclosure, HoldsThePlainDensityOfEveryPointAndIsNarrow) {
     }
 }
 
-// The radial factor alone, as the colored view's table takes it.
+// The radial factor alone, as the colored view's table takes it: without
+// a ceiling narrow bounds; with one, the points certainly below it may get
+// a coarse bound over their band of radii, which must hold as well.
 TEST(DensityEnclosure, RadialBoundsHoldThePlainRadialSquareAndAreNarrow) {
     for (const EnclosureCase& c : kEnclosureCases) {
         WaveKernel plain{int16_t(c.n), int16_t(c.l), int16_t(c.m), 0.0, 0.0};
         const orbivis::DensityEnclosure enclosure(plain, c.P);
         std::vector<int32_t> a, b;
+        std::vector<double> squares;
         for (int column = 0; column <= c.W2; ++column)
             for (int row = 0; row <= c.H2; ++row) {
                 a.push_back(column);
                 b.push_back(row);
+                plain.Radius = std::sqrt(double(column * column + row * row)) / c.P;
+                squares.push_back(plain.RadialFkt() * plain.RadialFkt());
             }
-        std::vector<orbivis::RadialSquareBounds> bounds(a.size());
-        enclosure.encloseRadialSquares(a.data(), b.data(), bounds.data(), a.size());
-        size_t narrow = 0, nonzero = 0;
+        const double largest = *std::max_element(squares.begin(), squares.end());
+        std::vector<orbivis::RadialSquareBounds> fine(a.size()), coarse(a.size());
+        enclosure.encloseRadialSquares(a.data(), b.data(), fine.data(), a.size());
+        enclosure.encloseRadialSquares(a.data(), b.data(), coarse.data(), a.size(), largest / 10.0);
+        size_t narrow = 0, nonzero = 0, coarser = 0;
         for (size_t k = 0; k < a.size(); ++k) {
-            plain.Radius = std::sqrt(double(a[k] * a[k] + b[k] * b[k])) / c.P;
-            const double R2 = plain.RadialFkt() * plain.RadialFkt();
-            ASSERT_LE(bounds[k].low, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
-            ASSERT_GE(bounds[k].high, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+            const double R2 = squares[k];
+            for (const auto& bounds : {fine[k], coarse[k]}) {
+                ASSERT_LE(bounds.low, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+                ASSERT_GE(bounds.high, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+            }
             if (R2 > 1e-240) {
                 ++nonzero;
-                narrow += bounds[k].high <= bounds[k].low * (1.0 + 1e-6);
+                narrow += fine[k].high <= fine[k].low * (1.0 + 1e-6);
+            }
+            if (coarse[k].low != fine[k].low || coarse[k].high != fine[k].high) {
+                ++coarser;
+                EXPECT_EQ(coarse[k].low, 0.0);
+                EXPECT_LE(coarse[k].high, largest / 10.0);
             }
         }
         EXPECT_GE(double(narrow), 0.95 * double(nonzero)) << c.n << c.l << c.m;
+        // (Coarse bounds go to whole groups of points, which the two
+        // smallest cases do not fill.)
+        if (a.size() >= 64) {
+            EXPECT_GT(coarser, 0u) << c.n << c.l << c.m;
+        }
     }
 }
 
