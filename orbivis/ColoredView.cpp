@@ -10,8 +10,10 @@
 #include "platform/Screen.h"
 
 #include <QFrame>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace orbivis {
@@ -90,11 +92,16 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     }
     const int columns = W2 + 2, rows = B2 + 2;
     const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
-    const unsigned tableParts = std::min(threads, usefulThreads((long(maxA) + 1) * (maxB + 1), kPointsPerThread));
-    const DensityEnclosure enclosure(kernel, P);
+    // Columns a <= shared hold their mirror (b, a) among their rows: their
+    // bounds of R^2 are tabled, one computation for both; the other columns
+    // are bounded as they are painted, while their values are at hand.
     // Points below a tenth of maxR fail the radial test: their R^2 need
     // not be known closer than that.
-    const auto radialBounds = radialSquareBoundsTable(enclosure, maxA, maxB, maxR / 10.0, tableParts, meanwhile);
+    const int shared = std::min(maxA, maxB);
+    const double ceiling = maxR / 10.0;
+    const unsigned tableParts = std::min(threads, usefulThreads((long(shared) + 1) * (maxB + 1), kPointsPerThread));
+    const DensityEnclosure enclosure(kernel, P);
+    const auto radialBounds = radialSquareBoundsTable(enclosure, shared, maxB, ceiling, tableParts, meanwhile);
 
     std::array<QRgb, std::tuple_size_v<ColorTable>> rgb{};
     for (size_t k = 0; k < rgb.size(); ++k)
@@ -128,12 +135,12 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     // the enclosure of v.
     struct Column {
         std::vector<int> j;
-        std::vector<int32_t> a, b;
+        std::vector<int32_t> a, b, everyB;
         std::vector<double> lowR2, highR2, R2, low, high;
+        std::vector<RadialSquareBounds> bounds;
     };
     auto paintColumn = [&](int i, WaveKernel& local, Column& scratch) {
         const int a = std::abs(i - W2);
-        const RadialSquareBounds* column = radialBounds.get() + size_t(a) * size_t(maxB + 1);
         // Every row fits; the ones past the radial test are kept in order.
         const size_t all = size_t(B2) + 2;
         for (auto* list : {&scratch.j, &scratch.b})
@@ -141,6 +148,18 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
         for (auto* list : {&scratch.lowR2, &scratch.highR2, &scratch.R2, &scratch.low, &scratch.high})
             list->resize(all);
         scratch.a.assign(all, a);
+        const RadialSquareBounds* column = radialBounds.get() + size_t(a) * size_t(maxB + 1);
+        if (a > shared) {
+            const size_t count = size_t(maxB) + 1;  // b = 0 .. maxB
+            if (scratch.everyB.size() != count) {
+                scratch.everyB.resize(count);
+                std::iota(scratch.everyB.begin(), scratch.everyB.end(), 0);
+                scratch.bounds.resize(count);
+            }
+            enclosure.encloseRadialSquares(scratch.a.data(), scratch.everyB.data(), scratch.bounds.data(), count,
+                                           ceiling);
+            column = scratch.bounds.data();
+        }
         size_t count = 0;
         for (int j = B2 + 1; j >= 0; --j) {
             const int b = std::abs(j - B2);
@@ -199,15 +218,17 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     // other; only the central columns from CW - W2 - 1 on have their mirror
     // among the computed ones. Those go in order as one unit; the others go
     // in blocks of neighbours (so that two threads seldom write to one
-    // cache line), and the last write to each pixel is the plain loop's.
+    // cache line), each to the next free thread, and the last write to each
+    // pixel is the plain loop's.
     constexpr int kBlockColumns = 16;
     const int centralFirst = std::max(0, CW - W2 - 1);
     const long units = 1 + (centralFirst + kBlockColumns - 1) / kBlockColumns;
     const unsigned parts = std::min(threads, usefulThreads(long(columns) * rows, kPointsPerThread));
-    forkJoin(parts, [&](unsigned part, unsigned partCount) {
+    std::atomic<long> nextUnit{0};
+    forkJoin(parts, [&](unsigned, unsigned) {
         WaveKernel local = kernel;
         Column scratch;
-        for (long unit = part; unit < units; unit += partCount) {
+        for (long unit = nextUnit++; unit < units; unit = nextUnit++) {
             if (unit == 0) {
                 for (int i = W2 + 1; i >= centralFirst; --i)
                     paintColumn(i, local, scratch);
