@@ -31,7 +31,14 @@ inline constexpr long kPointsPerThread = 20000;
 std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned parts);
 
 class DensityEnclosure;
-struct RadialSquareBounds;
+struct EnclosureSetup;  // what the vector code of an enclosure needs
+
+// Bounds of the plain R^2 of a point, with the conventions of
+// DensityEnclosure: high = 0 an exact 0, low = 0 and high = infinity no
+// bound at all.
+struct RadialSquareBounds {
+    double low, high;
+};
 
 // The same table with bounds of R^2 in place of its plain values (see
 // DensityEnclosure::encloseRadialSquares, also for `ceiling`). `meanwhile`
@@ -97,15 +104,6 @@ namespace orbivis {
 // fast formulas cannot vouch for (far outside the radial scale, where
 // values underflow) get low = 0, high = infinity: the caller computes them
 // with the plain kernel.
-// Bounds of the plain R^2 of a point, with the conventions of
-// DensityEnclosure: high = 0 an exact 0, low = 0 and high = infinity no
-// bound at all.
-struct RadialSquareBounds {
-    double low, high;
-};
-
-struct EnclosureSetup;
-
 class DensityEnclosure {
 public:
     DensityEnclosure(const WaveKernel& kernel, double P);
