@@ -248,9 +248,6 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
     std::vector<double> cells = angular ? std::vector<double>(size_t(columns * rows))
                                         : radialSquareTable(kernel, W2, H2, P, parts);
     static_assert(sizeof(TrialThresholds) == sizeof(double));
-    auto thresholdsAt = [&](long column, long row) {
-        return std::bit_cast<TrialThresholds>(cells[size_t(column * rows + row)]);
-    };
     std::vector<uint64_t> drawingPoints(size_t(columns), 0);
     const EnclosedThresholds enclosed(normaliser);
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
@@ -307,12 +304,14 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
         WaveKernel plain = kernel;
         // Local copies: the pixel stores could otherwise alias them, and the
-        // compiler would read them again after every store.
+        // compiler would read them again after every store (the cells
+        // through two pointers).
         QRgb* const* const rowsOfImage = rowStart.data();
         const int imageWidth = width, imageHeight = height, centreX = W2, centreY = H2;
         const int right = CW, bottom = CH;
         const long pointsPerColumn = rows;
         const QRgb whitePixel = white;
+        const double* const thresholdCells = cells.data();
         for (long band = part; band < bands; band += partCount) {
             const long first = band * kBand, last = std::min(columns, first + kBand);
             for (long block = 0; block < rows; block += kBlock) {
@@ -320,7 +319,8 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
                     const int i = centreX - int(column);
                     uint32_t state = columnState[size_t(column)];
                     for (long row = block; row < std::min(pointsPerColumn, block + kBlock); ++row) {
-                        const TrialThresholds t = thresholdsAt(column, row);
+                        const auto t =
+                            std::bit_cast<TrialThresholds>(thresholdCells[size_t(column * pointsPerColumn + row)]);
                         if (t.lit == 0)
                             continue;
                         // The four draws of the point, each straight from the
