@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 namespace orbivis {
@@ -92,16 +91,22 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     }
     const int columns = W2 + 2, rows = B2 + 2;
     const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
+    // Points whose R^2 is certainly at most `ceiling` fail the radial test
+    // (10 v > maxR grows with v): those at quiet distances are passed over.
     // Columns a <= shared hold their mirror (b, a) among their rows: their
     // bounds of R^2 are tabled, one computation for both; the other columns
     // are bounded as they are painted, while their values are at hand.
-    // Points below a tenth of maxR fail the radial test: their R^2 need
-    // not be known closer than that.
-    const int shared = std::min(maxA, maxB);
-    const double ceiling = maxR / 10.0;
-    const unsigned tableParts = std::min(threads, usefulThreads((long(shared) + 1) * (maxB + 1), kPointsPerThread));
+    double ceiling = maxR / 10.0;
+    while (10.0 * ceiling > maxR)
+        ceiling = std::nextafter(ceiling, 0.0);
     const DensityEnclosure enclosure(kernel, P);
-    const auto radialBounds = radialSquareBoundsTable(enclosure, shared, maxB, ceiling, tableParts, meanwhile);
+    const std::vector<SquaredDistanceRange> quiet =
+        enclosure.quietDistances(ceiling, int64_t(maxA) * maxA + int64_t(maxB) * maxB);
+    const RadialSquareBounds quietBounds{0.0, ceiling};
+    const int shared = std::min(maxA, maxB);
+    const unsigned tableParts = std::min(threads, usefulThreads((long(shared) + 1) * (maxB + 1), kPointsPerThread));
+    const auto radialBounds =
+        radialSquareBoundsTable(enclosure, shared, maxB, quiet, quietBounds, tableParts, meanwhile);
 
     std::array<QRgb, std::tuple_size_v<ColorTable>> rgb{};
     for (size_t k = 0; k < rgb.size(); ++k)
@@ -135,7 +140,7 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     // the enclosure of v.
     struct Column {
         std::vector<int> j;
-        std::vector<int32_t> a, b, everyB;
+        std::vector<int32_t> a, b, boundsA, boundsB;
         std::vector<double> lowR2, highR2, R2, low, high;
         std::vector<RadialSquareBounds> bounds;
     };
@@ -150,29 +155,23 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
         scratch.a.assign(all, a);
         const RadialSquareBounds* column = radialBounds.get() + size_t(a) * size_t(maxB + 1);
         if (a > shared) {
-            const size_t count = size_t(maxB) + 1;  // b = 0 .. maxB
-            if (scratch.everyB.size() != count) {
-                scratch.everyB.resize(count);
-                std::iota(scratch.everyB.begin(), scratch.everyB.end(), 0);
-                scratch.bounds.resize(count);
-            }
-            enclosure.encloseRadialSquares(scratch.a.data(), scratch.everyB.data(), scratch.bounds.data(), count,
-                                           ceiling);
+            scratch.bounds.resize(size_t(maxB) + 1);  // b = 0 .. maxB
+            encloseRadialColumn(enclosure, a, 0, maxB, quiet, quietBounds, scratch.bounds.data(), scratch.boundsA,
+                                scratch.boundsB);
             column = scratch.bounds.data();
         }
         size_t count = 0;
-        for (int j = B2 + 1; j >= 0; --j) {
-            const int b = std::abs(j - B2);
+        auto radialTest = [&](int j, int b) {
             // 10 v > maxR is monotone in v: bounds on the same side of
             // maxR decide it as the plain v would.
             RadialSquareBounds bounds = column[b];
             double R2 = kNone;
             if (!(10.0 * bounds.high > maxR))
-                continue;
+                return;
             if (!(10.0 * bounds.low > maxR)) {
                 R2 = plainRadialSquare(a, b, local);
                 if (!(10.0 * R2 > maxR))
-                    continue;
+                    return;
                 bounds = {R2, R2};
             }
             scratch.j[count] = j;
@@ -181,7 +180,18 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
             scratch.highR2[count] = bounds.high;
             scratch.R2[count] = R2;
             ++count;
-        }
+        };
+        // The rows in the plain loop's order: j = B2 + 1 (b = 1), then
+        // j = B2 .. 0 (b = 0 .. B2); quiet ones fail the test.
+        forEachRowRun(a, 1, 1, quiet, [&](int64_t, int64_t, bool isQuiet) {
+            if (!isQuiet)
+                radialTest(B2 + 1, 1);
+        });
+        forEachRowRun(a, 0, B2, quiet, [&](int64_t from, int64_t to, bool isQuiet) {
+            if (!isQuiet)
+                for (auto b = int(from); b < int(to); ++b)
+                    radialTest(B2 - b, b);
+        });
         const double* low = scratch.lowR2.data();
         const double* high = scratch.highR2.data();
         if (angular) {

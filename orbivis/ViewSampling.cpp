@@ -9,6 +9,8 @@
 #include <cstring>
 #include <emmintrin.h>
 #include <limits>
+#include <numeric>
+#include <ranges>
 
 namespace orbivis {
 
@@ -116,20 +118,34 @@ std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int ma
     return table;
 }
 
+void encloseRadialColumn(const DensityEnclosure& enclosure, int32_t a, int32_t firstB, int32_t lastB,
+                         const std::vector<SquaredDistanceRange>& quiet, RadialSquareBounds quietBounds,
+                         RadialSquareBounds* out, std::vector<int32_t>& scratchA, std::vector<int32_t>& scratchB) {
+    forEachRowRun(a, firstB, lastB, quiet, [&](int64_t from, int64_t to, bool isQuiet) {
+        RadialSquareBounds* first = out + (from - firstB);
+        const auto count = std::size_t(to - from);
+        if (isQuiet) {
+            std::fill(first, first + count, quietBounds);
+            return;
+        }
+        scratchA.assign(count, a);
+        scratchB.resize(count);
+        std::iota(scratchB.begin(), scratchB.end(), int32_t(from));
+        enclosure.encloseRadialSquares(scratchA.data(), scratchB.data(), first, count);
+    });
+}
+
 std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
-                                                              double ceiling, unsigned parts,
+                                                              const std::vector<SquaredDistanceRange>& quiet,
+                                                              RadialSquareBounds quietBounds, unsigned parts,
                                                               const std::function<void()>& meanwhile) {
     const long rows = long(maxB) + 1;
     // Every entry is written below: no need to clear the table first.
     auto table = std::make_unique_for_overwrite<RadialSquareBounds[]>(std::size_t((long(maxA) + 1) * rows));
     fillSymmetricTable(table.get(), maxA, maxB, parts, [&] {
-        return [&, a = std::vector<int32_t>(std::size_t(rows)), b = std::vector<int32_t>(std::size_t(rows))](
+        return [&, a = std::vector<int32_t>(), b = std::vector<int32_t>()](
                    long column, long firstB, RadialSquareBounds* out) mutable {
-            const long count = rows - firstB;
-            std::fill(a.begin(), a.begin() + count, int32_t(column));
-            for (long k = 0; k < count; ++k)
-                b[std::size_t(k)] = int32_t(firstB + k);
-            enclosure.encloseRadialSquares(a.data(), b.data(), out, std::size_t(count), ceiling);
+            encloseRadialColumn(enclosure, int32_t(column), int32_t(firstB), maxB, quiet, quietBounds, out, a, b);
         };
     }, meanwhile);
     return table;
@@ -369,29 +385,15 @@ __attribute__((always_inline)) inline void groupDistances(const int32_t* aIn, co
     squareRoot(__builtin_convertvector(squared, Lanes), d);
 }
 
-// DensityEnclosure::encloseRadialSquares for kRadialGroups groups. Where
-// every point's band bound of R^2 is at most `ceiling`, the points get that
-// bound alone.
+// DensityEnclosure::encloseRadialSquares for kRadialGroups groups.
 __attribute__((always_inline)) inline void encloseRadialGroups(const EnclosureSetup& setup, const int32_t* aIn,
-                                                               const int32_t* bIn, double ceiling,
-                                                               RadialSquareBounds* out) {
+                                                               const int32_t* bIn, RadialSquareBounds* out) {
     IntLanes a, b;
     Lanes d, r[kRadialGroups], laguerreX[kRadialGroups], lowR2[kRadialGroups], highR2[kRadialGroups];
     BitLanes exactZero[kRadialGroups], trusted[kRadialGroups];
     for (std::size_t g = 0; g < kRadialGroups; ++g) {
         groupDistances(aIn + g * kEnclosureLanes, bIn + g * kEnclosureLanes, a, b, d);
         radialArguments(setup, d, r[g], laguerreX[g]);
-    }
-    bool belowCeiling = true;
-    double bandBounds[kRadialLanes];
-    for (std::size_t q = 0; q < kRadialLanes; ++q) {
-        bandBounds[q] = setup.radialCeilings[bandOf(laguerreX[q / kEnclosureLanes][q % kEnclosureLanes])];
-        belowCeiling &= bandBounds[q] <= ceiling;
-    }
-    if (belowCeiling) {
-        for (std::size_t q = 0; q < kRadialLanes; ++q)
-            out[q] = {0.0, std::max(bandBounds[q], kSmallestTrusted)};
-        return;
     }
     encloseRadialSquares(setup, r, laguerreX, lowR2, highR2, exactZero, trusted);
     // As for v below: exact zeros stay 0, any other bound at least the
@@ -555,18 +557,17 @@ __attribute__((target_clones("avx2", "default"))) void encloseAll(const Enclosur
 
 __attribute__((target_clones("avx2", "default"))) void encloseRadialAll(const EnclosureSetup& setup,
                                                                         const int32_t* a, const int32_t* b,
-                                                                        double ceiling, RadialSquareBounds* out,
-                                                                        std::size_t count) {
+                                                                        RadialSquareBounds* out, std::size_t count) {
     std::size_t done = 0;
     for (; done + kRadialLanes <= count; done += kRadialLanes)
-        encloseRadialGroups(setup, a + done, b + done, ceiling, out + done);
+        encloseRadialGroups(setup, a + done, b + done, out + done);
     if (done == count)
         return;
     int32_t lastA[kRadialLanes], lastB[kRadialLanes];
     RadialSquareBounds last[kRadialLanes];
     padLanes<kRadialLanes>(a, done, count, lastA);
     padLanes<kRadialLanes>(b, done, count, lastB);
-    encloseRadialGroups(setup, lastA, lastB, ceiling, last);
+    encloseRadialGroups(setup, lastA, lastB, last);
     std::copy(last, last + (count - done), out + done);
 }
 
@@ -670,12 +671,81 @@ void DensityEnclosure::encloseWithRadialBounds(const int32_t* a, const int32_t* 
 }
 
 void DensityEnclosure::encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds,
-                                            std::size_t count, double ceiling) const {
+                                            std::size_t count) const {
     if (!kernel_.valid()) {
         std::fill(bounds, bounds + count, RadialSquareBounds{0.0, 0.0});
         return;
     }
-    encloseRadialAll(setup(), a, b, ceiling, bounds, count);
+    encloseRadialAll(setup(), a, b, bounds, count);
+}
+
+std::vector<SquaredDistanceRange> DensityEnclosure::quietDistances(double ceiling, int64_t largestSquared) const {
+    std::vector<SquaredDistanceRange> ranges;
+    if (!kernel_.valid())
+        return ranges;
+    // The band of the point at squared distance s, computed as the vector
+    // code computes it; it never falls as s grows.
+    auto band = [this](int64_t squared) {
+        const double d = std::sqrt(double(squared));
+        return bandOf((2.0 * (d / P_)) / double(kernel_.n));
+    };
+    // The smallest s in [0, largestSquared + 1] whose band is at least k.
+    auto firstInBand = [&](int k) {
+        const auto squares = std::views::iota(int64_t(0), largestSquared + 1);
+        const auto first =
+            std::ranges::partition_point(squares, [&](int64_t squared) { return band(squared) < k; });
+        return int64_t(first - squares.begin());
+    };
+    const int lastBand = std::min(band(largestSquared), kMagnitudeBands - 1);
+    for (int k = band(0); k <= lastBand; ++k) {
+        if (!(radialCeilings_[std::size_t(k)] <= ceiling))
+            continue;
+        int last = k;
+        while (last + 1 <= lastBand && radialCeilings_[std::size_t(last + 1)] <= ceiling)
+            ++last;
+        const SquaredDistanceRange range{firstInBand(k), firstInBand(last + 1)};
+        if (range.first < range.last)
+            ranges.push_back(range);
+        k = last;
+    }
+    return ranges;
+}
+
+namespace {
+
+// The smallest b >= 0 with b^2 >= value.
+int64_t firstRootAtLeast(int64_t value) {
+    if (value <= 0)
+        return 0;
+    auto root = int64_t(std::ceil(std::sqrt(double(value))));
+    while (root > 0 && (root - 1) * (root - 1) >= value)
+        --root;
+    while (root * root < value)
+        ++root;
+    return root;
+}
+
+}  // namespace
+
+void forEachRowRun(int64_t a, int64_t firstB, int64_t lastB, const std::vector<SquaredDistanceRange>& quiet,
+                   const std::function<void(int64_t, int64_t, bool)>& visit) {
+    int64_t next = firstB;
+    const int64_t columnSquare = a * a;
+    // The ranges that end beyond the first row's squared distance.
+    auto range = std::upper_bound(quiet.begin(), quiet.end(), columnSquare + firstB * firstB,
+                                  [](int64_t squared, const SquaredDistanceRange& r) { return squared < r.last; });
+    for (; range != quiet.end() && next <= lastB; ++range) {
+        const int64_t from = std::max(next, firstRootAtLeast(range->first - columnSquare));
+        const int64_t to = std::min(lastB + 1, firstRootAtLeast(range->last - columnSquare));
+        if (from >= to)
+            continue;
+        if (next < from)
+            visit(next, from, false);
+        visit(from, to, true);
+        next = to;
+    }
+    if (next <= lastB)
+        visit(next, lastB + 1, false);
 }
 
 }  // namespace orbivis

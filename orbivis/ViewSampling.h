@@ -40,11 +40,31 @@ struct RadialSquareBounds {
     double low, high;
 };
 
-// The same table with bounds of R^2 in place of its plain values (see
-// DensityEnclosure::encloseRadialSquares, also for `ceiling`). `meanwhile`
-// runs first on the calling thread while the others begin.
+// Squared distances a^2 + b^2 (pixels) first .. last - 1.
+struct SquaredDistanceRange {
+    int64_t first, last;
+};
+
+// Calls visit(from, to, quiet) for the runs of rows b = from .. to - 1 that
+// make up b = firstB .. lastB of column a, in order; quiet runs are those
+// whose squared distances a^2 + b^2 lie in one of the sorted `quiet`
+// ranges.
+void forEachRowRun(int64_t a, int64_t firstB, int64_t lastB, const std::vector<SquaredDistanceRange>& quiet,
+                   const std::function<void(int64_t, int64_t, bool)>& visit);
+
+// Bounds of R^2 for b = firstB .. lastB of column a into out[0 ..]:
+// quietBounds for the quiet rows, DensityEnclosure::encloseRadialSquares's
+// for the others. The scratch vectors are reused from call to call.
+void encloseRadialColumn(const DensityEnclosure& enclosure, int32_t a, int32_t firstB, int32_t lastB,
+                         const std::vector<SquaredDistanceRange>& quiet, RadialSquareBounds quietBounds,
+                         RadialSquareBounds* out, std::vector<int32_t>& scratchA, std::vector<int32_t>& scratchB);
+
+// radialSquareTable with bounds of R^2 (encloseRadialColumn) in place of
+// its plain values. `meanwhile` runs first on the calling thread while the
+// others begin.
 std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
-                                                              double ceiling, unsigned parts,
+                                                              const std::vector<SquaredDistanceRange>& quiet,
+                                                              RadialSquareBounds quietBounds, unsigned parts,
                                                               const std::function<void()>& meanwhile = {});
 
 // Largest R^2 over r = start, start + 0.01, ... (the radius accumulated
@@ -120,10 +140,12 @@ public:
     void encloseWithRadialBounds(const int32_t* a, const int32_t* b, const double* lowR2, const double* highR2,
                                  double* low, double* high, std::size_t count) const;
     // Bounds of the radial factor alone: of the plain R^2 at the points.
-    // Points whose R^2 is certainly at most `ceiling` (by a bound over a
-    // band of radii) may get that coarser bound, with low = 0.
-    void encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds, std::size_t count,
-                              double ceiling = -1.0) const;
+    void encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds,
+                              std::size_t count) const;
+    // The squared distances up to largestSquared (sorted, disjoint) at
+    // which the plain R^2 is certainly at most `ceiling`, by bounds of R^2
+    // over bands of radii.
+    std::vector<SquaredDistanceRange> quietDistances(double ceiling, int64_t largestSquared) const;
 
 private:
     EnclosureSetup setup() const;

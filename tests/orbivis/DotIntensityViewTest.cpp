@@ -208,10 +208,11 @@ TEST(DensityEnclosure, HoldsThePlainDensityOfEveryPointAndIsNarrow) {
     }
 }
 
-// The radial factor alone, as the colored view's table takes it: without
-// a ceiling narrow bounds; with one, the points certainly below it may get
-// a coarse bound over their band of radii, which must hold as well.
-TEST(DensityEnclosure, RadialBoundsHoldThePlainRadialSquareAndAreNarrow) {
+// The radial factor alone, as the colored view's table takes it: narrow
+// bounds; and the quiet distances, where R^2 is certainly at most a
+// ceiling, hold only points at most that ceiling.
+TEST(DensityEnclosure, RadialBoundsAndQuietDistancesHoldThePlainRadialSquare) {
+    int casesWithQuietPoints = 0;
     for (const EnclosureCase& c : kEnclosureCases) {
         WaveKernel plain{int16_t(c.n), int16_t(c.l), int16_t(c.m), 0.0, 0.0};
         const orbivis::DensityEnclosure enclosure(plain, c.P);
@@ -224,32 +225,59 @@ TEST(DensityEnclosure, RadialBoundsHoldThePlainRadialSquareAndAreNarrow) {
                 plain.Radius = std::sqrt(double(column * column + row * row)) / c.P;
                 squares.push_back(plain.RadialFkt() * plain.RadialFkt());
             }
-        const double largest = *std::max_element(squares.begin(), squares.end());
-        std::vector<orbivis::RadialSquareBounds> fine(a.size()), coarse(a.size());
-        enclosure.encloseRadialSquares(a.data(), b.data(), fine.data(), a.size());
-        enclosure.encloseRadialSquares(a.data(), b.data(), coarse.data(), a.size(), largest / 10.0);
-        size_t narrow = 0, nonzero = 0, coarser = 0;
+        std::vector<orbivis::RadialSquareBounds> bounds(a.size());
+        enclosure.encloseRadialSquares(a.data(), b.data(), bounds.data(), a.size());
+        const double ceiling = *std::max_element(squares.begin(), squares.end()) / 10.0;
+        const auto quiet =
+            enclosure.quietDistances(ceiling, int64_t(c.W2) * c.W2 + int64_t(c.H2) * c.H2);
+        for (size_t k = 1; k < quiet.size(); ++k)
+            ASSERT_LT(quiet[k - 1].last, quiet[k].first) << "sorted, apart";
+        auto isQuiet = [&](int64_t squared) {
+            return std::any_of(quiet.begin(), quiet.end(), [&](const orbivis::SquaredDistanceRange& range) {
+                return range.first <= squared && squared < range.last;
+            });
+        };
+        size_t narrow = 0, nonzero = 0, quietPoints = 0;
         for (size_t k = 0; k < a.size(); ++k) {
             const double R2 = squares[k];
-            for (const auto& bounds : {fine[k], coarse[k]}) {
-                ASSERT_LE(bounds.low, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
-                ASSERT_GE(bounds.high, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
-            }
+            ASSERT_LE(bounds[k].low, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
+            ASSERT_GE(bounds[k].high, R2) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
             if (R2 > 1e-240) {
                 ++nonzero;
-                narrow += fine[k].high <= fine[k].low * (1.0 + 1e-6);
+                narrow += bounds[k].high <= bounds[k].low * (1.0 + 1e-6);
             }
-            if (coarse[k].low != fine[k].low || coarse[k].high != fine[k].high) {
-                ++coarser;
-                EXPECT_EQ(coarse[k].low, 0.0);
-                EXPECT_LE(coarse[k].high, largest / 10.0);
+            if (isQuiet(int64_t(a[k]) * a[k] + int64_t(b[k]) * b[k])) {
+                ++quietPoints;
+                ASSERT_LE(R2, ceiling) << c.n << c.l << c.m << " a=" << a[k] << " b=" << b[k];
             }
         }
         EXPECT_GE(double(narrow), 0.95 * double(nonzero)) << c.n << c.l << c.m;
-        // (Coarse bounds go to whole groups of points, which the two
-        // smallest cases do not fill.)
-        if (a.size() >= 64) {
-            EXPECT_GT(coarser, 0u) << c.n << c.l << c.m;
+        casesWithQuietPoints += quietPoints > 0;
+    }
+    // Far from the nucleus and between the lobes R^2 is small in most states.
+    EXPECT_GE(casesWithQuietPoints, 8);
+}
+
+// A column's rows split into quiet and other runs, against the squared
+// distances row by row.
+TEST(RowRuns, CoverTheRowsInOrderAndMarkTheQuietOnes) {
+    const std::vector<orbivis::SquaredDistanceRange> quiet{{0, 1}, {5, 17}, {26, 27}, {40, 100}, {150, 1000}};
+    for (int64_t a : {0, 1, 3, 6, 12, 40}) {
+        for (const auto& [firstB, lastB] : {std::pair<int64_t, int64_t>{0, 40}, {1, 1}, {3, 9}, {7, 7}}) {
+            int64_t expectedNext = firstB;
+            orbivis::forEachRowRun(a, firstB, lastB, quiet, [&](int64_t from, int64_t to, bool isQuiet) {
+                ASSERT_EQ(from, expectedNext) << "a=" << a;
+                ASSERT_LT(from, to);
+                for (int64_t row = from; row < to; ++row) {
+                    const int64_t squared = a * a + row * row;
+                    const bool inRange = std::any_of(quiet.begin(), quiet.end(), [&](const auto& range) {
+                        return range.first <= squared && squared < range.last;
+                    });
+                    ASSERT_EQ(isQuiet, inRange) << "a=" << a << " b=" << row;
+                }
+                expectedNext = to;
+            });
+            EXPECT_EQ(expectedNext, lastB + 1) << "a=" << a;
         }
     }
 }
