@@ -139,10 +139,15 @@ public:
         WaveKernel plain;
         std::vector<int32_t> a, b;
         std::vector<double> low, high;
+        std::vector<RadialSquareBounds> radial;
     };
     Scratch scratch() const {
-        Scratch scratch{kernel_, std::vector<int32_t>(distances_.count), std::vector<int32_t>(distances_.count),
-                        std::vector<double>(distances_.count), std::vector<double>(distances_.count)};
+        Scratch scratch{kernel_,
+                        std::vector<int32_t>(distances_.count),
+                        std::vector<int32_t>(distances_.count),
+                        std::vector<double>(distances_.count),
+                        std::vector<double>(distances_.count),
+                        std::vector<RadialSquareBounds>(distances_.count)};
         for (size_t k = 0; k < distances_.count; ++k)
             scratch.a[k] = distances_.nearest + int32_t(k);
         return scratch;
@@ -156,24 +161,21 @@ public:
                 out[i - first_] = plainY(i, j, base, scratch.plain);
             return;
         }
-        if (kernel_.l == 0) {
-            // The density is R^2 alone: exact, each distance once, costs
-            // less than its enclosure. (The bounds' buffers hold the radii
-            // and the values.)
-            double* R = scratch.high.data();
-            rowRadialValues(kernel_, j, H2_, distances_, P_, scratch.low.data(), R);
-            for (int i = first_; i <= last_; ++i) {
-                const double Rk = R[size_t(std::abs(i - W2_) - distances_.nearest)];
-                int ys = 0;
-                out[i - first_] = reliefScreenY(base, Rk * Rk, hs_, ys) ? ys : kNoReliefPoint;
-            }
-            return;
-        }
-        // Each distance |i - W2| of the row is enclosed once; both factors
-        // enclosed together cost less than the exact radial values.
+        // Each distance |i - W2| of the row is enclosed once. For l = 0 the
+        // density is R^2 alone, and its bounds are those of the radial
+        // factor; otherwise both factors are enclosed together.
         std::fill(scratch.b.begin(), scratch.b.end(), int32_t(std::abs(j - H2_)));
-        enclosure_.enclose(scratch.a.data(), scratch.b.data(), scratch.low.data(), scratch.high.data(),
-                           distances_.count);
+        if (kernel_.l == 0) {
+            enclosure_.encloseRadialSquares(scratch.a.data(), scratch.b.data(), scratch.radial.data(),
+                                            distances_.count);
+            for (size_t k = 0; k < distances_.count; ++k) {
+                scratch.low[k] = scratch.radial[k].low;
+                scratch.high[k] = scratch.radial[k].high;
+            }
+        } else {
+            enclosure_.enclose(scratch.a.data(), scratch.b.data(), scratch.low.data(), scratch.high.data(),
+                               distances_.count);
+        }
         for (int i = first_; i <= last_; ++i) {
             const size_t k = size_t(std::abs(i - W2_) - distances_.nearest);
             const double low = scratch.low[k], high = scratch.high[k];
