@@ -238,15 +238,9 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
     const DensityEnclosure enclosure(kernel, P);
 
     // Pass 1: the thresholds of every point (column a holds i = W2 - a,
-    // row b within it j = H2 - b), and the points of density <> 0 in each
-    // column. For l = 0 the density is R^2 alone, exact from the table
-    // shared by mirrored distances; otherwise both factors are enclosed
-    // together, which costs less than the exact table.
-    // Each point's cell holds its R^2 (l = 0) until its thresholds take
-    // its place.
-    const bool angular = kernel.l != 0 || !kernel.valid();
-    std::vector<double> cells = angular ? std::vector<double>(size_t(columns * rows))
-                                        : radialSquareTable(kernel, W2, H2, P, parts);
+    // row b within it j = H2 - b) from the enclosures of its density, and
+    // the points of density <> 0 in each column.
+    std::vector<double> cells(size_t(columns * rows));
     static_assert(sizeof(TrialThresholds) == sizeof(double));
     std::vector<uint64_t> drawingPoints(size_t(columns), 0);
     const EnclosedThresholds enclosed(normaliser);
@@ -258,14 +252,9 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
         for (long row = 0; row < rows; ++row)
             b[size_t(row)] = int32_t(row);
         for (long column = part; column < columns; column += partCount) {
-            double* R2 = cells.data() + column * rows;
-            if (angular) {
-                std::fill(a.begin(), a.end(), int32_t(column));
-                enclosure.enclose(a.data(), b.data(), low.data(), high.data(), count);
-            } else {
-                std::copy(R2, R2 + rows, low.begin());
-                std::copy(R2, R2 + rows, high.begin());
-            }
+            double* cellsOfColumn = cells.data() + column * rows;
+            std::fill(a.begin(), a.end(), int32_t(column));
+            enclosure.enclose(a.data(), b.data(), low.data(), high.data(), count);
             uint64_t drawing = 0;
             for (long row = 0; row < rows; ++row) {
                 TrialThresholds t;
@@ -274,7 +263,7 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
                 else if (high[size_t(row)] != 0.0)
                     t = exactTrialThresholds(
                         quarterPlaneDensity(plain, W2 - int(column), H2 - int(row), W2, H2, P), normaliser);
-                R2[row] = std::bit_cast<double>(t);
+                cellsOfColumn[row] = std::bit_cast<double>(t);
                 drawing += t.lit != 0;
             }
             drawingPoints[size_t(column)] = drawing;

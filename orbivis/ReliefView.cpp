@@ -139,15 +139,10 @@ public:
         WaveKernel plain;
         std::vector<int32_t> a, b;
         std::vector<double> low, high;
-        std::vector<RadialSquareBounds> radial;
     };
     Scratch scratch() const {
-        Scratch scratch{kernel_,
-                        std::vector<int32_t>(distances_.count),
-                        std::vector<int32_t>(distances_.count),
-                        std::vector<double>(distances_.count),
-                        std::vector<double>(distances_.count),
-                        std::vector<RadialSquareBounds>(distances_.count)};
+        Scratch scratch{kernel_, std::vector<int32_t>(distances_.count), std::vector<int32_t>(distances_.count),
+                        std::vector<double>(distances_.count), std::vector<double>(distances_.count)};
         for (size_t k = 0; k < distances_.count; ++k)
             scratch.a[k] = distances_.nearest + int32_t(k);
         return scratch;
@@ -161,21 +156,11 @@ public:
                 out[i - first_] = plainY(i, j, base, scratch.plain);
             return;
         }
-        // Each distance |i - W2| of the row is enclosed once. For l = 0 the
-        // density is R^2 alone, and its bounds are those of the radial
-        // factor; otherwise both factors are enclosed together.
+        // Each distance |i - W2| of the row is enclosed once (for l = 0 the
+        // bounds cost less now than the exact values).
         std::fill(scratch.b.begin(), scratch.b.end(), int32_t(std::abs(j - H2_)));
-        if (kernel_.l == 0) {
-            enclosure_.encloseRadialSquares(scratch.a.data(), scratch.b.data(), scratch.radial.data(),
-                                            distances_.count);
-            for (size_t k = 0; k < distances_.count; ++k) {
-                scratch.low[k] = scratch.radial[k].low;
-                scratch.high[k] = scratch.radial[k].high;
-            }
-        } else {
-            enclosure_.enclose(scratch.a.data(), scratch.b.data(), scratch.low.data(), scratch.high.data(),
-                               distances_.count);
-        }
+        enclosure_.enclose(scratch.a.data(), scratch.b.data(), scratch.low.data(), scratch.high.data(),
+                           distances_.count);
         for (int i = first_; i <= last_; ++i) {
             const size_t k = size_t(std::abs(i - W2_) - distances_.nearest);
             const double low = scratch.low[k], high = scratch.high[k];

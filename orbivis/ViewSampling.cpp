@@ -651,7 +651,22 @@ EnclosureSetup DensityEnclosure::setup() const {
 
 void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high,
                                std::size_t count) const {
-    encloseWithRadialBounds(a, b, nullptr, nullptr, low, high, count);
+    if (!kernel_.valid() || kernel_.l != 0) {
+        encloseWithRadialBounds(a, b, nullptr, nullptr, low, high, count);
+        return;
+    }
+    // For l = 0 the angular factor is exactly 1 and v is R^2: its bounds
+    // are the radial factor's, whose groups run side by side.
+    constexpr std::size_t kChunk = 256;
+    RadialSquareBounds bounds[kChunk];
+    for (std::size_t done = 0; done < count; done += kChunk) {
+        const std::size_t chunk = std::min(kChunk, count - done);
+        encloseRadialSquares(a + done, b + done, bounds, chunk);
+        for (std::size_t k = 0; k < chunk; ++k) {
+            low[done + k] = bounds[k].low;
+            high[done + k] = bounds[k].high;
+        }
+    }
 }
 
 void DensityEnclosure::encloseWithRadialSquares(const int32_t* a, const int32_t* b, const double* radialSquares,
