@@ -216,10 +216,8 @@ struct EnclosureSetup {
     const double* laguerreSteps;
     const double* legendreSteps;
     // Bounds of the Laguerre recurrence's magnitude by bands of its
-    // argument (see laguerreMagnitudeBands), and of the plain R^2 over the
-    // same bands (see radialBandCeilings).
+    // argument (see laguerreMagnitudeBands).
     const double* laguerreMagnitudes;
-    const double* radialCeilings;
 };
 
 namespace {
@@ -638,7 +636,6 @@ DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_
     for (int i = 1; i < kernel.n - l - 1; ++i)
         laguerreSteps_.insert(laguerreSteps_.end(), {double(2 * (i + l + 1)), double(2 * l + i + 1), 1.0 / double(i + 1)});
     laguerreMagnitudes_ = laguerreMagnitudeBands(l, kernel.n - l - 1, laguerreSteps_);
-    radialCeilings_ = radialBandCeilings(kernel.n, l, kernel.n - l - 1, laguerreMagnitudes_);
     for (int j = absM; j < l; ++j)
         legendreSteps_.insert(legendreSteps_.end(),
                               {double(2 * j + 1), double(absM + j), 1.0 / double(j - absM + 1)});
@@ -646,7 +643,7 @@ DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_
 
 EnclosureSetup DensityEnclosure::setup() const {
     return {kernel_,          P_, angularAtRow_, angularAtColumn_, laguerreSteps_.data(), legendreSteps_.data(),
-            laguerreMagnitudes_.data(), radialCeilings_.data()};
+            laguerreMagnitudes_.data()};
 }
 
 void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high,
@@ -712,11 +709,13 @@ std::vector<SquaredDistanceRange> DensityEnclosure::quietDistances(double ceilin
         return int64_t(first - squares.begin());
     };
     const int lastBand = std::min(band(largestSquared), kMagnitudeBands - 1);
+    const int degree = kernel_.n - kernel_.l - 1;
+    const std::vector<double> ceilings = radialBandCeilings(kernel_.n, kernel_.l, degree, laguerreMagnitudes_);
     for (int k = band(0); k <= lastBand; ++k) {
-        if (!(radialCeilings_[std::size_t(k)] <= ceiling))
+        if (!(ceilings[std::size_t(k)] <= ceiling))
             continue;
         int last = k;
-        while (last + 1 <= lastBand && radialCeilings_[std::size_t(last + 1)] <= ceiling)
+        while (last + 1 <= lastBand && ceilings[std::size_t(last + 1)] <= ceiling)
             ++last;
         const SquaredDistanceRange range{firstInBand(k), firstInBand(last + 1)};
         if (range.first < range.last)

@@ -156,9 +156,9 @@ private:
     double angularAtColumn_;  // LegendreFkt at cos(arctan(0)) = 1 (a = 0)
     // The recurrences' coefficients, three a step (see the .cpp).
     std::vector<double> laguerreSteps_, legendreSteps_;
-    // By bands of the Laguerre argument: bounds of the Laguerre
-    // recurrence's magnitude, and of R^2.
-    std::vector<double> laguerreMagnitudes_, radialCeilings_;
+    // Bounds of the Laguerre recurrence's magnitude by bands of its
+    // argument.
+    std::vector<double> laguerreMagnitudes_;
 };
 
 // e^x for -700 <= x <= 0 by a polynomial; within 4 units in the last place
