@@ -156,8 +156,7 @@ public:
                 out[i - first_] = plainY(i, j, base, scratch.plain);
             return;
         }
-        // Each distance |i - W2| of the row is enclosed once (for l = 0 the
-        // bounds cost less now than the exact values).
+        // Each distance |i - W2| of the row is enclosed once.
         std::fill(scratch.b.begin(), scratch.b.end(), int32_t(std::abs(j - H2_)));
         enclosure_.enclose(scratch.a.data(), scratch.b.data(), scratch.low.data(), scratch.high.data(),
                            distances_.count);

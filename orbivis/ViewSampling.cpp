@@ -666,11 +666,6 @@ void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, 
     }
 }
 
-void DensityEnclosure::encloseWithRadialSquares(const int32_t* a, const int32_t* b, const double* radialSquares,
-                                                double* low, double* high, std::size_t count) const {
-    encloseWithRadialBounds(a, b, radialSquares, radialSquares, low, high, count);
-}
-
 void DensityEnclosure::encloseWithRadialBounds(const int32_t* a, const int32_t* b, const double* lowR2,
                                                const double* highR2, double* low, double* high,
                                                std::size_t count) const {

@@ -130,13 +130,9 @@ public:
 
     // The points (a[k], b[k]), k < count.
     void enclose(const int32_t* a, const int32_t* b, double* low, double* high, std::size_t count) const;
-    // The same with the plain R^2 of each point given (radialSquareTable's
-    // values): only the angular factor is enclosed, which for l = 0 is
-    // exactly 1. Where R^2 is shared by many points this is the cheaper way.
-    void encloseWithRadialSquares(const int32_t* a, const int32_t* b, const double* radialSquares, double* low,
-                                  double* high, std::size_t count) const;
-    // The same with bounds of the plain R^2 given (as encloseRadialSquares
-    // gives them).
+    // The same with bounds of the plain R^2 of each point given (as
+    // encloseRadialSquares gives them): only the angular factor is
+    // enclosed, which for l = 0 is exactly 1.
     void encloseWithRadialBounds(const int32_t* a, const int32_t* b, const double* lowR2, const double* highR2,
                                  double* low, double* high, std::size_t count) const;
     // Bounds of the radial factor alone: of the plain R^2 at the points.
