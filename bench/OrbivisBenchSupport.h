@@ -4,7 +4,7 @@
 // states they paint, the state as the viewer sets it, a resize as the
 // window receives it, labels and counters.
 
-#include "orbivis/ProgramState.h"
+#include "orbivis/physics/ProgramState.h"
 #include "platform/MdiForm.h"
 
 #include <QCoreApplication>

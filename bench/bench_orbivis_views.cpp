@@ -2,12 +2,12 @@
 // formula window's content) at three client sizes for four states, and
 // reports kernel evaluations per second.
 #include "OrbivisBenchSupport.h"
-#include "orbivis/SphericalView.h"
-#include "orbivis/OrbivisRandom.h"
-#include "orbivis/DotIntensityView.h"
-#include "orbivis/ProgramState.h"
-#include "orbivis/FormulaView.h"
-#include "orbivis/RadialView.h"
+#include "orbivis/windows/SphericalView.h"
+#include "orbivis/physics/OrbivisRandom.h"
+#include "orbivis/windows/DotIntensityView.h"
+#include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/FormulaView.h"
+#include "orbivis/windows/RadialView.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "streuwerk/CountingSimulation.h"
-#include "streuwerk/AngularGraph.h"
-#include "streuwerk/ScatteringState.h"
+#include "streuwerk/physics/CountingSimulation.h"
+#include "streuwerk/windows/AngularGraph.h"
+#include "streuwerk/physics/ScatteringState.h"
 
 #include <benchmark/benchmark.h>
 

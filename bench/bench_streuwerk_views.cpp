@@ -1,9 +1,9 @@
-#include "streuwerk/CountingSimulation.h"
-#include "streuwerk/DemoAnimation.h"
-#include "streuwerk/PolarDiagram.h"
-#include "streuwerk/ScatteringState.h"
-#include "streuwerk/ScintillationScreen.h"
-#include "streuwerk/AnimationWindow.h"
+#include "streuwerk/physics/CountingSimulation.h"
+#include "streuwerk/windows/DemoAnimation.h"
+#include "streuwerk/windows/PolarDiagram.h"
+#include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/ScintillationScreen.h"
+#include "streuwerk/windows/AnimationWindow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,8 +11,8 @@
 // Usage: orbivis_pass_timer [--screen WxH] [--passes N] [--started-at NS]
 // (NS: nanoseconds of the realtime clock, e.g. from `date +%s%N`).
 
-#include "orbivis/ProgramState.h"
-#include "orbivis/ViewerMainWindow.h"
+#include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/ViewerMainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

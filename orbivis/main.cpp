@@ -1,4 +1,4 @@
-#include "orbivis/ViewerMainWindow.h"
+#include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/CommandLine.h"
 
 #include <QApplication>

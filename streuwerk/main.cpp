@@ -1,5 +1,5 @@
 #include "platform/CommandLine.h"
-#include "streuwerk/ScatteringMainWindow.h"
+#include "streuwerk/windows/ScatteringMainWindow.h"
 
 #include <QApplication>
 #include <iostream>

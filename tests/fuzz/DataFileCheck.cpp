@@ -1,7 +1,7 @@
 #include "DataFileCheck.h"
 
-#include "streuwerk/DataFile.h"
-#include "streuwerk/ScatteringState.h"
+#include "streuwerk/physics/DataFile.h"
+#include "streuwerk/physics/ScatteringState.h"
 
 #include <QRegularExpression>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 // so that the normal build keeps the findings fixed without clang.
 #include "DataFileCheck.h"
 
-#include "streuwerk/DataFile.h"
+#include "streuwerk/physics/DataFile.h"
 
 #include <QDir>
 #include <QFile>

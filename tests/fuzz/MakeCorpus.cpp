@@ -5,8 +5,8 @@
 // "written-" files come from the program's own writer, "valid-" files are
 // texts it does not write but the reader accepts, "damaged-" files must be
 // refused. Findings of the fuzzer are kept beside them under other names.
-#include "streuwerk/CountingSimulation.h"
-#include "streuwerk/DataFile.h"
+#include "streuwerk/physics/CountingSimulation.h"
+#include "streuwerk/physics/DataFile.h"
 
 #include <QByteArray>
 #include <QDir>

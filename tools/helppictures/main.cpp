@@ -5,13 +5,13 @@
 //   helppictures orbivis <folder>
 //   helppictures streuwerk <folder>
 
-#include "orbivis/ViewerMainWindow.h"
+#include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/MdiForm.h"
 #include "platform/Notifier.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
-#include "streuwerk/ScatteringMainWindow.h"
+#include "streuwerk/windows/ScatteringMainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,0 +1,223 @@
+#include "orbivis/windows/RadialView.h"
+
+#include "orbivis/physics/ProgramState.h"
+#include "platform/Colors.h"
+#include "platform/Hints.h"
+#include "platform/numbers/Numbers.h"
+#include "platform/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbivis {
+
+namespace {
+constexpr int kWindowNumber = 5;  // this window's value of MaxFenster
+constexpr int kAxisX = 15;        // px, the value axis and the curve's r = 0
+}  // namespace
+
+double radialCurveValue(const WaveKernel& kernel, RadialCurve curve) {
+    const double R = kernel.RadialFkt();
+    switch (curve) {
+    case RadialCurve::R: return R;
+    case RadialCurve::RSquared: return R * R;
+    case RadialCurve::r2RSquared: {
+        const double rR = R * kernel.Radius;
+        return rR * rR;
+    }
+    }
+    return R;
+}
+
+RadialScan radialMaximum(WaveKernel kernel, RadialCurve curve, int size) {
+    const double rmax = std::min(2.0 * (kernel.n + 1) * (kernel.n + 1), 400.0);
+    const double step = std::max(size / 2000.0, 0.01);
+    RadialScan scan;
+    kernel.Radius = 0.0;
+    do {
+        double v = radialCurveValue(kernel, curve);
+        if (curve == RadialCurve::R)
+            v = std::fabs(v);
+        if (v > scan.maximum)
+            scan.maximum = v;
+        ++scan.evaluations;
+        kernel.Radius = kernel.Radius + step;
+    } while (kernel.Radius <= rmax);
+    return scan;
+}
+
+RadialTicks radialTicks(int size) {
+    struct Band {
+        int largestSize;
+        int spacing;
+    };
+    static constexpr Band kBands[] = {{6, 1},    {11, 2},   {21, 4},   {41, 8},   {61, 10},
+                                      {91, 20},  {151, 40}, {250, 50}, {400, 100}};
+    if (size <= 6)
+        return {1, std::max(size, 0)};
+    for (const Band& band : kBands)
+        if (size <= band.largestSize)
+            return {band.spacing, (size - 1) / band.spacing + 1};
+    return {100, (size - 1) / 100 + 1};
+}
+
+double radialExpectation(int n, int l) { return (3.0 * n * n - double(l * (l + 1))) / 2.0; }
+
+QString expectationHint(double expectation, const QString& unit) {
+    return QStringLiteral("radialer Erwartungswert :") + platform::FixedText(expectation, 3, 1)
+           + QStringLiteral(" [") + unit + QStringLiteral("]");
+}
+
+RadialView::RadialView(QWidget* parent)
+    : ViewForm(QStringLiteral("Form5"),
+               {.windowNumber = kWindowNumber,
+                .redrawRequest = &ProgramState::NeuRadial,
+                .emptyColor = platform::clWhite},
+               parent) {
+    setCaption(QStringLiteral("Radial Function"));
+    setHint(QStringLiteral("Radial Function"));
+
+    Shape1 = new QWidget(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setAutoFillBackground(true);
+    QPalette blue = Shape1->palette();
+    blue.setColor(QPalette::Window, platform::toQColor(platform::clBlue));
+    Shape1->setPalette(blue);
+    Shape1->setGeometry(0, 0, 2, 65);
+    Shape1->hide();
+}
+
+void RadialView::FormCreate() {
+    const int H = state().FreieHoehe;
+    setBounds(0, (H / 3) * 2, platform::screenWidth() * 2 / 5, H / 3 - 20);
+    bitmap_.canvas.font.name = QStringLiteral("Arial");
+    bitmap_.canvas.font.size = 8;
+    bitmap_.canvas.font.bold = true;
+    setWindowState(platform::WindowState::Minimized);
+}
+
+void RadialView::FormLeer() {
+    fill(platform::clWhite);
+    repaintPicture();
+}
+
+// The picture shows the blank at the next paint.
+void RadialView::FormLeer2() { ViewForm::FormLeer(); }
+
+bool RadialView::startPaint(const QString& caption, bool captionAsHint) {
+    setCaption(caption);
+    if (captionAsHint)
+        setHint(caption);
+    Shape1->hide();
+    return !paintingSuppressed();
+}
+
+void RadialView::FormPaint() {
+    if (!startPaint(QStringLiteral("R(n,l)^2 : Radial Function^2"), true))
+        return;
+    fill(platform::clWhite);
+    drawCurve(RadialCurve::RSquared);
+    ZeichneAchsen();
+}
+
+void RadialView::FormPaint2() {
+    if (!startPaint(QStringLiteral("r^2*R(n,l)^2: r^2*Radial Function^2"), false))
+        return;
+    fill(platform::clWhite);
+    drawCurve(RadialCurve::r2RSquared);
+    ZeichneAchsen();
+}
+
+void RadialView::FormPaint3() {
+    if (!startPaint(QStringLiteral("R(n,l): Radial Function"), false))
+        return;
+    fill(platform::clWhite);
+    drawCurve(RadialCurve::R);
+    ZeichneAchsenMitte();
+}
+
+void RadialView::placeExpectationBar() {
+    const ProgramState& s = state();
+    const double expectation = radialExpectation(s.n, s.l);
+    const int CH = clientHeight();
+    platform::setHint(Shape1, expectationHint(expectation, s.Einheit), true);
+    const int left = int(platform::Round(s.PixelProEinheit * expectation + 14.0));
+    Shape1->setGeometry(left, 0, 2, std::max(CH - 15, 0));
+    Shape1->show();
+    Shape1->raise();
+    Shape1->repaint();
+}
+
+void RadialView::drawCurve(RadialCurve curve) {
+    ProgramState& s = state();
+    const int CW = clientWidth(), CH = clientHeight();
+    const double P = CW * s.Zoom / 4.0;
+    s.PixelProEinheit = P;
+    platform::Canvas& canvas = bitmap_.canvas;
+    canvas.pen.color = platform::clRed;
+
+    WaveKernel kernel = s.kernel();
+    curveMaximum_ = radialMaximum(kernel, curve, s.size()).maximum;
+    if (curve == RadialCurve::r2RSquared)
+        placeExpectationBar();
+    // Only numbers that break the quantum-number rules give no maximum.
+    if (CW < kAxisX || !(curveMaximum_ > 0.0))
+        return;
+
+    const bool middle = curve == RadialCurve::R;
+    const int base = middle ? CH / 2 : CH - 18;
+    const int range = middle ? CH / 2 - 4 : CH - 20;
+    for (int x = kAxisX; x <= CW; ++x) {
+        kernel.Radius = (x - kAxisX) / P;
+        const double v = radialCurveValue(kernel, curve);
+        const int y = int(base - platform::Trunc(range * v / curveMaximum_));
+        if (x == kAxisX) {
+            canvas.setPixel(x, y, platform::clRed);
+            canvas.moveTo(x, y);
+        } else {
+            canvas.lineTo(x, y);
+        }
+    }
+}
+
+void RadialView::drawAxes(int baseLine, int unitTextTop) {
+    const ProgramState& s = state();
+    const int CW = clientWidth();
+    const double P = s.PixelProEinheit;
+    platform::Canvas& canvas = bitmap_.canvas;
+    canvas.pen.color = platform::clBlack;
+    canvas.moveTo(0, baseLine);
+    canvas.lineTo(CW, baseLine);
+    canvas.moveTo(kAxisX, baseLine);
+    canvas.lineTo(kAxisX, 0);
+
+    const RadialTicks ticks = radialTicks(s.size());
+    for (int k = 0; k <= ticks.last; ++k) {
+        const int u = int(platform::Trunc(k * ticks.spacing * P));
+        canvas.moveTo(u + kAxisX, baseLine);
+        canvas.lineTo(u + kAxisX, baseLine + 3);
+        canvas.textOut(u + 12, baseLine + 3, platform::IntText(k * ticks.spacing));
+    }
+
+    canvas.moveTo(CW, baseLine);
+    canvas.lineTo(CW - 4, baseLine - 4);
+    canvas.moveTo(CW, baseLine);
+    canvas.lineTo(CW - 4, baseLine + 4);
+
+    canvas.font.color = platform::clRed;
+    canvas.textOut(CW - 35, unitTextTop, QStringLiteral("r [") + s.Einheit + QStringLiteral("]"));
+    canvas.font.color = platform::clBlack;
+    repaintPicture();
+}
+
+void RadialView::ZeichneAchsen() {
+    const int CH = clientHeight();
+    drawAxes(CH - 18, CH - 32);
+}
+
+void RadialView::ZeichneAchsenMitte() {
+    const int B = clientHeight() / 2;
+    drawAxes(B, B - 16);
+}
+
+}  // namespace orbivis

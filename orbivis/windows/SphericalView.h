@@ -1,0 +1,38 @@
+#pragma once
+
+#include "orbivis/windows/ViewForm.h"
+#include "orbivis/physics/WaveKernel.h"
+
+#include <QString>
+
+namespace orbivis {
+
+// Largest square of the angular factor over theta = 0, 1, ..., 360 degrees.
+double sphericalMaximum(WaveKernel kernel);
+
+// Caption of the spherical window for l and m.
+QString sphericalCaption(int l, int m);
+
+// The spherical-function view, window object "Form6": |Y(l,m)|^2 as a polar diagram in a plane
+// through the z axis, with a sketch of the angle theta.
+class SphericalView : public ViewForm {
+    Q_OBJECT
+public:
+    explicit SphericalView(QWidget* parent = nullptr);
+
+    void FormCreate();
+    void FormLeer2();
+    virtual void FormPaint();
+
+    // Plot radius of the last picture, px.
+    int plotRadius() const { return plotRadius_; }
+
+private:
+    void drawAngleSketch();
+    void drawAxes();
+    void drawCurve();
+
+    int plotRadius_ = 0;
+};
+
+}  // namespace orbivis

@@ -1,0 +1,75 @@
+#include "orbivis/windows/ViewForm.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace orbivis {
+
+ViewForm::ViewForm(const QString& name, const Traits& traits, QWidget* parent)
+    : platform::MdiForm(name, parent), traits_(traits) {
+    setColor(platform::toQRgb(traits_.emptyColor));
+    Image1 = new QWidget(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+}
+
+void ViewForm::FormResize() {
+    const int width = clientWidth(), height = pictureHeight();
+    bitmap_.setSize(width, height);
+    Image1->setGeometry(0, 0, width, std::max(0, height));
+    showResized();
+    ProgramState& s = state();
+    const bool maximised = windowState() == platform::WindowState::Maximized;
+    if (s.MaxFenster == traits_.windowNumber && !maximised)
+        s.MaxFenster = 0;
+    if (maximised)
+        s.MaxFenster = int16_t(traits_.windowNumber);
+    s.*traits_.redrawRequest = 1;
+}
+
+void ViewForm::FormLeer() {
+    fill(traits_.emptyColor);
+    showPicture();
+}
+
+bool ViewForm::paintingSuppressed() const {
+    const int maxFenster = state().MaxFenster;
+    return windowState() == platform::WindowState::Minimized
+           || (maxFenster != 0 && maxFenster != traits_.windowNumber);
+}
+
+void ViewForm::fill(platform::TColor color) {
+    platform::Canvas& canvas = bitmap_.canvas;
+    canvas.pen.color = color;
+    canvas.brush.color = color;
+    canvas.brush.style = platform::BrushStyle::Solid;
+    // The pixels of the canvas's rectangle over the whole picture, filled
+    // at once; while the window still shows the old picture a fresh image
+    // saves copying it first.
+    QImage& image = bitmap_.image;
+    if (!image.isDetached())
+        image = QImage(image.size(), QImage::Format_RGB32);
+    image.fill(platform::toQRgb(color));
+}
+
+void ViewForm::showPicture() {
+    picture = bitmap_.image;
+    update();
+}
+
+void ViewForm::repaintPicture() {
+    picture = bitmap_.image;
+    repaint();
+}
+
+void ViewForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FormResize();
+}
+
+// Opening a view from its icon counts as a resize, so the view asks to be
+// redrawn instead of showing a blank picture. Other shows (the main window
+// coming back from its icon) leave the picture as it is.
+void ViewForm::openedFromIcon() { FormResize(); }
+
+}  // namespace orbivis

@@ -1,0 +1,111 @@
+#include "streuwerk/windows/AnimationPanel.h"
+
+#include "platform/Appearance.h"
+#include "platform/Edit.h"
+#include "platform/Label.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinButton.h"
+#include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/ScintillationScreen.h"
+#include "streuwerk/windows/AnimationWindow.h"
+
+#include <QPushButton>
+
+namespace streuwerk {
+
+AnimationPanel::AnimationPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Panel3"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setFixedHeight(kHeight);
+
+    Label4 = new platform::Label(QStringLiteral("Activity of Source:"), this, QStringLiteral("Label4"));
+    Label4->move(8, 6);
+    Label4->setAutoSize(true);
+    Edit4 = new platform::Edit(this, QStringLiteral("Edit4"));
+    Edit4->setReadOnly(true);
+    Edit4->setText(QStringLiteral("relativly weak"));
+    platform::place(Edit4, 8, 26, 130, 22);
+    SpinButton1 = new platform::SpinButton(this, QStringLiteral("SpinButton1"));
+    platform::place(SpinButton1, 140, 24, 18, 26);
+    SpinButton1->onDownClick = [this] { SpinButton1DownClick(); };
+    SpinButton1->onUpClick = [this] { SpinButton1UpClick(); };
+
+    RadioGroup1 = new platform::RadioGroup(QStringLiteral("Szintillations"),
+                                           {QStringLiteral("disappear"), QStringLiteral("remain")}, this,
+                                           QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItemIndex(1);
+    platform::place(RadioGroup1, 172, 2, 120, 52);
+    RadioGroup1->onClick = [this] { RadioGroup1Click(); };
+
+    BitBtn6 = new QPushButton(QStringLiteral("Start"), this);
+    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
+    platform::place(BitBtn6, 304, 14, 80, 28);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+
+    Label2 = new platform::Label(QStringLiteral("Scattering characteristic is modified for demonstration purposes!"),
+                                 this, QStringLiteral("Label2"));
+    platform::Font notice;
+    notice.color = platform::clRed;
+    platform::applyFont(Label2, notice);
+    Label2->move(400, 20);
+    Label2->setAutoSize(true);
+}
+
+void AnimationPanel::BitBtn6Click() {
+    ScatteringState& s = scatteringState();
+    if (BitBtn6->text() == QStringLiteral("Start")) {
+        BitBtn6->setText(QStringLiteral("Stop"));
+        if (AnimationWindow* setup = setupWindow ? setupWindow() : nullptr) {
+            setup->Image1.pen.color = platform::clRed;
+            setup->Image1.pen.style = platform::PenStyle::Solid;
+        }
+        s.AnimationRunning = true;
+    } else {
+        // A track on the picture stays until the animation runs again.
+        s.AnimationRunning = false;
+        BitBtn6->setText(QStringLiteral("Start"));
+    }
+}
+
+void AnimationPanel::SpinButton1DownClick() {
+    ScatteringState& s = scatteringState();
+    // Both steps are tried in turn, so one click moves one step.
+    if (Edit4->text() == QStringLiteral("average")) {
+        Edit4->setText(QStringLiteral("relativly weak"));
+        s.ActivityLevel = 6;
+    }
+    if (Edit4->text() == QStringLiteral("relativly high")) {
+        Edit4->setText(QStringLiteral("average"));
+        s.ActivityLevel = 3;
+    }
+}
+
+void AnimationPanel::SpinButton1UpClick() {
+    ScatteringState& s = scatteringState();
+    if (Edit4->text() == QStringLiteral("average")) {
+        Edit4->setText(QStringLiteral("relativly high"));
+        s.ActivityLevel = 1;
+    }
+    if (Edit4->text() == QStringLiteral("relativly weak")) {
+        Edit4->setText(QStringLiteral("average"));
+        s.ActivityLevel = 3;
+    }
+}
+
+void AnimationPanel::RadioGroup1Click() {
+    AnimationWindow* setup = setupWindow ? setupWindow() : nullptr;
+    ScintillationScreen* screen = screenWindow ? screenWindow() : nullptr;
+    if (setup)
+        setup->Image1.pen.mode = platform::PenMode::Copy;
+    if (screen) {
+        screen->Image1.pen.mode = platform::PenMode::Copy;
+        screen->FormResize();
+    }
+    if (setup)
+        setup->FormResize();
+}
+
+bool AnimationPanel::flashesRemain() const { return RadioGroup1->itemIndex() == 1; }
+
+}  // namespace streuwerk

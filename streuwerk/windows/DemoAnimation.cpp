@@ -1,0 +1,121 @@
+#include "streuwerk/windows/DemoAnimation.h"
+
+#include "platform/numbers/Numbers.h"
+#include "streuwerk/physics/ScintillationScale.h"
+
+#include <cmath>
+
+namespace streuwerk {
+
+using platform::Trunc;
+
+namespace {
+
+// A little more than 180⁴, so the angle may come out a hair below 0.
+constexpr double kAngleRange = 1049800000.0;
+
+}  // namespace
+
+DemoShot drawDemoShot(platform::Random& random) {
+    DemoShot shot;
+    shot.random = random.real() * kAngleRange;
+    shot.angle = 180.0 - std::sqrt(std::sqrt(shot.random));
+    shot.azimuth = int16_t(random.below(360));
+    return shot;
+}
+
+bool demoParticleEmitted(platform::Random& random, int activityLevel) {
+    return random.below(uint32_t(activityLevel + 1)) == 1;
+}
+
+double demoSlope(double angleDegrees, int azimuthDegrees) {
+    if (90 < azimuthDegrees && azimuthDegrees < 270)
+        return -angleDegrees * 0.014;
+    return 0.014 * angleDegrees;
+}
+
+QPoint demoTrackEnd(int centerX, int centerY, double slope, int trackLength, int flashY, int screenHeight) {
+    // A screen without height gives no vertical shift (instead of 0/0).
+    const double shift = screenHeight == 0 ? 0.0 : double((flashY - screenHeight / 2) * 20) / screenHeight;
+    const int x = int(Trunc(std::cos(slope) * trackLength + centerX));
+    const int y = centerY + int(Trunc(std::sin(slope) * trackLength / 2 + shift));
+    return QPoint(x, y);
+}
+
+QPoint DemoAnimation::trackEnd(QSize screenSize) const {
+    return demoTrackEnd(state_.SetupCenterX, state_.SetupCenterY, state_.DemoAngle, state_.TrackLength,
+                        state_.FlashY, screenSize.height());
+}
+
+void DemoAnimation::drawTrack(QSize screenSize) {
+    using namespace platform;
+    setup_.pen = Pen{clRed, state_.PenWidth, PenStyle::Solid, PenMode::Xor};
+    const int cx = state_.SetupCenterX, cy = state_.SetupCenterY;
+    setup_.moveTo(21, cy);
+    setup_.lineTo(29, cy);
+    setup_.moveTo(21, cy);
+    setup_.lineTo(29, cy + 6);
+    setup_.moveTo(21, cy);
+    setup_.lineTo(29, cy - 6);
+    setup_.moveTo(38, cy);
+    setup_.lineTo(cx, cy);
+    const QPoint end = trackEnd(screenSize);
+    setup_.lineTo(end.x(), end.y());
+}
+
+void DemoAnimation::setFlash(platform::TColor color) {
+    const int x = state_.FlashX, y = state_.FlashY;
+    screen_.setPixel(x, y, color);
+    screen_.setPixel(x + 1, y, color);
+    screen_.setPixel(x + 1, y + 1, color);
+    screen_.setPixel(x, y + 1, color);
+}
+
+void DemoAnimation::endDisplay(QSize screenSize, bool flashesRemain) {
+    using namespace platform;
+    drawTrack(screenSize);
+    state_.FlightTicks = 0;
+    setup_.pen.mode = PenMode::Copy;
+    setup_.pen.color = clBlack;
+    setup_.brush.color = clBlack;
+    if (state_.TrackLength != state_.ScreenRadius)
+        return;
+    if (flashesRemain) {
+        const QPoint end = trackEnd(screenSize);
+        setup_.setPixel(end.x(), end.y(), kRemainingDotColor);
+    } else {
+        setFlash(clBlack);
+    }
+}
+
+void DemoAnimation::emitParticle(QSize screenSize) {
+    state_.FlightTicks = 1;
+    const DemoShot shot = drawDemoShot(state_.RandomGenerator);
+    state_.DemoRandom = shot.random;
+    state_.DemoAngle = shot.angle;
+    state_.FlashAzimuth = shot.azimuth;
+    const QPoint flash = ScintillationScale(screenSize.width(), screenSize.height())
+                             .flashPosition(shot.angle, shot.azimuth);
+    state_.FlashX = int16_t(flash.x());
+    state_.FlashY = int16_t(flash.y());
+    state_.DemoAngle = demoSlope(shot.angle, shot.azimuth);
+    if (0 <= state_.FlashY && state_.FlashY <= screenSize.height()) {
+        setFlash(kFlashColor);
+        state_.TrackLength = state_.ScreenRadius;
+    } else {
+        state_.TrackLength = int16_t(4 * state_.ScreenRadius);
+    }
+    drawTrack(screenSize);
+}
+
+void DemoAnimation::tick(QSize screenSize, bool flashesRemain) {
+    if (state_.FlightTicks != 0) {
+        ++state_.FlightTicks;
+        if (state_.FlightTicks > state_.ActivityLevel)
+            endDisplay(screenSize, flashesRemain);
+    } else if (demoParticleEmitted(state_.RandomGenerator, state_.ActivityLevel)) {
+        emitParticle(screenSize);
+    }
+}
+
+}  // namespace streuwerk

@@ -1,0 +1,187 @@
+#include "common/TestSupport.h"
+#include "platform/HelpViewer.h"
+#include "platform/PersonNames.h"
+#include "streuwerk/windows/AboutBox.h"
+#include "streuwerk/windows/ScatteringMainWindow.h"
+#include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/physics/TrajectoryIntegrator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace streuwerk {
+namespace {
+
+QString shownPage() { return QFileInfo(platform::helpViewer().source().path()).fileName(); }
+
+class HelpKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = CreateStreuwerk();
+        main->Timer1->stop();
+        scatteringState().SpeedTested = true;  // no one-second speed test
+        scatteringState().ParticlesPerTick = 2;
+        activate();
+    }
+    void TearDown() override {
+        platform::helpViewer().close();
+        delete main;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void activate() {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    QString press(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        activate();
+        QTest::keyClick(main, Qt::Key_F1, modifiers);
+        EXPECT_TRUE(platform::helpViewer().isVisible());
+        return shownPage();
+    }
+
+    testsupport::RecordingNotifier notifier;
+    ScatteringMainWindow* main = nullptr;
+};
+
+TEST_F(HelpKeysTest, F1ShowsTheProgramHelpAndCtrlF1TheCompendiumInEveryMode) {
+    QAction* const modes[] = {main->Trickfil1, main->Berechnung, main->Simulation};
+    for (QAction* mode : modes) {
+        SCOPED_TRACE(mode->objectName().toStdString());
+        mode->trigger();
+        EXPECT_EQ(press(), QStringLiteral("streuwerk.html"));
+        EXPECT_EQ(platform::helpViewer().documentTitle(), QStringLiteral("Streuwerk – Help"));
+        EXPECT_EQ(press(Qt::ControlModifier), QStringLiteral("kompenda.html"));
+    }
+    EXPECT_TRUE(notifier.errors.isEmpty());
+}
+
+TEST_F(HelpKeysTest, TheComparisonResultsHelpButtonShowsTheProgramHelpAboveTheDialog) {
+    main->Simulation->trigger();
+    ScatteringState& s = scatteringState();
+    for (auto* memory : {&s.Memory1, &s.Memory2}) {
+        (*memory)[0] = 100000;
+        for (int k = 2; k <= 6; ++k)
+            (*memory)[k] = 5000;
+    }
+    s.Memory1ChargeKnown = s.Memory2ChargeKnown = 1;
+    QString page;
+    bool modalAboveDialog = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->objectName(), QStringLiteral("ergebnisdialog"));
+        dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
+        page = shownPage();
+        modalAboveDialog = platform::helpViewer().isVisible()
+                           && platform::helpViewer().windowModality() == Qt::ApplicationModal;
+        platform::helpViewer().close();
+        dialog->close();
+    });
+    main->Spektrenteilen1->trigger();
+    EXPECT_EQ(page, QStringLiteral("streuwerk.html"));
+    EXPECT_TRUE(modalAboveDialog);
+}
+
+// The help quotes numbers that the trajectory mode shows; they must stay
+// what the program computes.
+class HelpNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::helpResource(QStringLiteral("Streuwerk.HLP"));  // loads the help resources
+        for (const char* page : {":/help/streuwerk.html", ":/help/kompenda.html"}) {
+            QFile file{QString::fromLatin1(page)};
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+            help += QString::fromUtf8(file.readAll());
+        }
+        help = help.simplified();  // a quoted number may be broken over two lines
+    }
+    // One single shot to its end; the smallest distance from the nucleus, fm.
+    double shoot(double impactFm, double energyMeV, int charge, double viewWidth) {
+        s.TrajectoryCharge = int16_t(charge);
+        s.ViewWidth = viewWidth;
+        TrajectoryIntegrator path(s);
+        path.startSingleShot(impactFm, energyMeV);
+        // Tick by tick as the window shows it: the read-out after each tick's
+        // steps; the last tick replaces its read-out by the formula's angle.
+        QStringList readOuts;
+        double closest = 1e9;
+        bool finished = false;
+        while (!finished) {
+            for (int i = 0; i < TrajectoryIntegrator::stepsPerTick(viewWidth); ++i) {
+                path.step();
+                closest = std::min(closest, s.Distance * 1e15);
+            }
+            readOuts << path.runningAngleText();
+            finished = path.finished();
+        }
+        firstReadOut = readOuts.first();
+        lastReadOut = readOuts.size() > 1 ? readOuts[readOuts.size() - 2] : QString();
+        finalReadOut = path.formulaAngleText();
+        return closest;
+    }
+    static QString angleOf(const QString& readOut) {
+        return readOut.section(QLatin1Char(':'), 1).remove(QStringLiteral("°")).trimmed();
+    }
+
+    ScatteringState s;
+    QString help, firstReadOut, lastReadOut, finalReadOut;
+};
+
+TEST_F(HelpNumbers, FormulaAnglesOfTheTableAndTheActivities) {
+    const struct {
+        int impactFm;
+        const char* angle;
+    } table[] = {{400, "8.1"}, {200, "16.2"}, {100, "31.8"}, {50, "59.3"}, {30, "86.9"}, {20, "109.8"}, {10, "141.3"}};
+    for (const auto& row : table) {
+        shoot(row.impactFm, 4.0, 79, 1600.0);
+        EXPECT_EQ(angleOf(finalReadOut), QLatin1String(row.angle)) << row.impactFm;
+        EXPECT_TRUE(help.contains(QStringLiteral("<td>%1</td>").arg(QLatin1String(row.angle)))) << row.angle;
+    }
+}
+
+TEST_F(HelpNumbers, RunningReadOutOfTheDefaultShot) {
+    shoot(200, 4.0, 79, 1600.0);
+    EXPECT_EQ(angleOf(firstReadOut), QStringLiteral("170.1"));
+    EXPECT_EQ(angleOf(lastReadOut), QStringLiteral("19.5"));
+    EXPECT_EQ(angleOf(finalReadOut), QStringLiteral("16.2"));
+    for (const char* quoted : {"170.1°", "19.5°", "16.2°"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(quoted))) << quoted;
+}
+
+TEST_F(HelpNumbers, ClosestApproachOfHeadOnShots) {
+    const struct {
+        double energyMeV;
+        int charge;
+        double viewWidth;
+        int quotedFm;
+    } shots[] = {{4.0, 79, 1600.0, 54}, {4.0, 79, 200.0, 41}, {7.0, 79, 1600.0, 32}, {4.0, 40, 1600.0, 28}};
+    for (const auto& shot : shots) {
+        const double closest = shoot(0, shot.energyMeV, shot.charge, shot.viewWidth);
+        EXPECT_NEAR(closest, shot.quotedFm, 1.0) << shot.energyMeV << " MeV, Z " << shot.charge;
+        EXPECT_TRUE(help.contains(QStringLiteral("about %1 fm").arg(shot.quotedFm))) << shot.quotedFm;
+    }
+}
+
+TEST(StreuwerkAboutBox, NamesNoPerson) {
+    AboutDialog box;
+    QString texts;
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        texts += label->text() + QLatin1Char('\n');
+    ASSERT_TRUE(texts.contains(QStringLiteral("Streuwerk")));
+    EXPECT_EQ(testsupport::personNamesIn(texts + box.windowTitle()), QStringList());
+}
+
+}  // namespace
+}  // namespace streuwerk
