@@ -2,7 +2,9 @@
 
 #include "orbivis/physics/OrbivisRandom.h"
 #include "orbivis/physics/ProgramState.h"
-#include "orbivis/physics/ViewSampling.h"
+#include "orbivis/physics/DensityEnclosure.h"
+#include "orbivis/physics/ForkJoin.h"
+#include "orbivis/physics/RadialTables.h"
 #include "platform/Colors.h"
 #include "platform/numbers/Numbers.h"
 

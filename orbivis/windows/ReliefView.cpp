@@ -2,7 +2,9 @@
 
 #include "orbivis/windows/ClippedLine.h"
 #include "orbivis/physics/ProgramState.h"
-#include "orbivis/physics/ViewSampling.h"
+#include "orbivis/physics/DensityEnclosure.h"
+#include "orbivis/physics/ForkJoin.h"
+#include "orbivis/physics/RadialBatch.h"
 #include "platform/Colors.h"
 #include "platform/Screen.h"
 

@@ -1,7 +1,9 @@
 #include "orbivis/physics/OrbivisRandom.h"
 #include "orbivis/windows/DotIntensityView.h"
 #include "orbivis/physics/ProgramState.h"
-#include "orbivis/physics/ViewSampling.h"
+#include "orbivis/physics/DensityEnclosure.h"
+#include "orbivis/physics/FastMath.h"
+#include "orbivis/physics/RadialTables.h"
 #include "platform/Colors.h"
 #include "platform/numbers/Numbers.h"
 

@@ -1,7 +1,7 @@
 #include "orbivis/windows/ClippedLine.h"
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/physics/ProgramState.h"
-#include "orbivis/physics/ViewSampling.h"
+#include "orbivis/physics/RadialBatch.h"
 #include "platform/Colors.h"
 #include "platform/Screen.h"
 

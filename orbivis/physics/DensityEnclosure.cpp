@@ -1,205 +1,14 @@
-#include "orbivis/physics/ViewSampling.h"
+#include "orbivis/physics/DensityEnclosure.h"
+
+#include "orbivis/physics/FastMath.h"
+#include "orbivis/physics/LaguerreBands.h"
 
 #include <algorithm>
-#include <atomic>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <emmintrin.h>
 #include <limits>
-#include <numeric>
 #include <ranges>
-
-namespace orbivis {
-
-namespace {
-
-constexpr std::size_t kLanes = 16;  // recurrences run side by side
-
-// One group of up to kLanes radii; lanes beyond `count` repeat the last.
-// The wide variant runs the recurrences on AVX2 registers; without FMA, so
-// every operation is the plain one and the bits are the same.
-__attribute__((target_clones("avx2", "default"))) void radialGroup(const WaveKernel& kernel, const double* radius, double* result, std::size_t count) {
-    const int n = kernel.n, l = kernel.l;
-    const int LaguerreGrad = n - l - 1;
-    double r[kLanes], x[kLanes], alt[kLanes], akt[kLanes], neu[kLanes];
-    for (std::size_t q = 0; q < kLanes; ++q) {
-        r[q] = radius[std::min(q, count - 1)];
-        x[q] = (2.0 * r[q]) / n;
-        alt[q] = 1.0;
-        akt[q] = double(2 * (l + 1)) - x[q];
-        neu[q] = LaguerreGrad == 0 ? alt[q] : akt[q];
-    }
-    for (int i = 1; i < LaguerreGrad; ++i) {
-        const double a = double(2 * (i + l + 1)), b = double(2 * l + i + 1), c = double(i + 1);
-        for (std::size_t q = 0; q < kLanes; ++q) {
-            neu[q] = ((a - x[q]) * akt[q] - b * alt[q]) / c;
-            alt[q] = akt[q];
-            akt[q] = neu[q];
-        }
-    }
-    // r^l as Potenz forms it for a whole exponent: square and multiply.
-    double power[kLanes], base[kLanes];
-    for (std::size_t q = 0; q < kLanes; ++q) {
-        power[q] = 1.0;
-        base[q] = r[q];
-    }
-    for (int bits = l; bits > 0; bits >>= 1) {
-        for (std::size_t q = 0; q < kLanes; ++q) {
-            if (bits & 1)
-                power[q] *= base[q];
-            base[q] *= base[q];
-        }
-    }
-    for (std::size_t q = 0; q < count; ++q)
-        result[q] = std::exp(-r[q] / n) * power[q] * neu[q];
-}
-
-}  // namespace
-
-void radialFktBatch(const WaveKernel& kernel, const double* radius, double* result, std::size_t count) {
-    if (!kernel.valid()) {
-        std::fill(result, result + count, 0.0);
-        return;
-    }
-    for (std::size_t done = 0; done < count; done += kLanes)
-        radialGroup(kernel, radius + done, result + done, std::min(kLanes, count - done));
-}
-
-namespace {
-
-// Fills table[a * (maxB + 1) + b], a = 0 .. maxA, b = 0 .. maxB, with
-// values symmetric in a and b: each pair with a, b <= min(maxA, maxB) is
-// computed once and copied to its mirror. makeFiller() gives each thread
-// its filler; filler(a, firstB, out) writes b = firstB .. maxB of column a
-// to out[0 ..]. The threads take the columns as they become free; the
-// calling thread runs `meanwhile` first.
-template <typename T, typename MakeFiller>
-void fillSymmetricTable(T* table, int maxA, int maxB, unsigned parts, const MakeFiller& makeFiller,
-                        const std::function<void()>& meanwhile = {}) {
-    const long rows = long(maxB) + 1, square = std::min(maxA, maxB) + 1L;
-    std::atomic<long> nextColumn{0};
-    forkJoin(parts, [&](unsigned part, unsigned) {
-        if (part == 0 && meanwhile)
-            meanwhile();
-        auto filler = makeFiller();
-        for (long a = nextColumn++; a <= maxA; a = nextColumn++) {
-            const long firstB = a < square ? a : 0;  // b < a is copied below
-            filler(a, firstB, table + a * rows + firstB);
-        }
-    });
-    constexpr long kTile = 64;  // transposed copy tile by tile, cache-friendly
-    for (long a0 = 0; a0 < square; a0 += kTile)
-        for (long b0 = 0; b0 <= a0; b0 += kTile)
-            for (long a = a0; a < std::min(a0 + kTile, square); ++a)
-                for (long b = b0; b < std::min(b0 + kTile, a); ++b)
-                    table[std::size_t(a * rows + b)] = table[std::size_t(b * rows + a)];
-}
-
-}  // namespace
-
-std::vector<double> radialSquareTable(const WaveKernel& kernel, int maxA, int maxB, double P, unsigned parts) {
-    const long rows = long(maxB) + 1;
-    std::vector<double> table(std::size_t((long(maxA) + 1) * rows));
-    fillSymmetricTable(table.data(), maxA, maxB, parts, [&] {
-        return [&, radius = std::vector<double>(std::size_t(rows))](long a, long firstB, double* out) mutable {
-            const long count = rows - firstB;
-            for (long b = firstB; b < rows; ++b) {
-                const int32_t squared = int32_t(b * b + a * a);
-                radius[std::size_t(b - firstB)] = std::sqrt(double(squared)) / P;
-            }
-            radialFktBatch(kernel, radius.data(), out, std::size_t(count));
-            for (long k = 0; k < count; ++k)
-                out[k] = out[k] * out[k];
-        };
-    });
-    return table;
-}
-
-void encloseRadialColumn(const DensityEnclosure& enclosure, int32_t a, int32_t firstB, int32_t lastB,
-                         const std::vector<SquaredDistanceRange>& quiet, RadialSquareBounds quietBounds,
-                         RadialSquareBounds* out, std::vector<int32_t>& scratchA, std::vector<int32_t>& scratchB) {
-    forEachRowRun(a, firstB, lastB, quiet, [&](int64_t from, int64_t to, bool isQuiet) {
-        RadialSquareBounds* first = out + (from - firstB);
-        const auto count = std::size_t(to - from);
-        if (isQuiet) {
-            std::fill(first, first + count, quietBounds);
-            return;
-        }
-        scratchA.assign(count, a);
-        scratchB.resize(count);
-        std::iota(scratchB.begin(), scratchB.end(), int32_t(from));
-        enclosure.encloseRadialSquares(scratchA.data(), scratchB.data(), first, count);
-    });
-}
-
-std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclosure& enclosure, int maxA, int maxB,
-                                                              const std::vector<SquaredDistanceRange>& quiet,
-                                                              RadialSquareBounds quietBounds, unsigned parts,
-                                                              const std::function<void()>& meanwhile) {
-    const long rows = long(maxB) + 1;
-    // Every entry is written below: no need to clear the table first.
-    auto table = std::make_unique_for_overwrite<RadialSquareBounds[]>(std::size_t((long(maxA) + 1) * rows));
-    fillSymmetricTable(table.get(), maxA, maxB, parts, [&] {
-        return [&, a = std::vector<int32_t>(), b = std::vector<int32_t>()](
-                   long column, long firstB, RadialSquareBounds* out) mutable {
-            encloseRadialColumn(enclosure, int32_t(column), int32_t(firstB), maxB, quiet, quietBounds, out, a, b);
-        };
-    }, meanwhile);
-    return table;
-}
-
-double radialSquareMaximum(const WaveKernel& kernel, double start, double rmax, long& evaluations) {
-    platform::clearUpperVectorState();
-    constexpr std::size_t kChunk = 512;
-    double radius[kChunk], R[kChunk];
-    double maximum = 0.0;
-    double Radius = start;
-    bool more = true;
-    while (more) {
-        std::size_t count = 0;
-        while (more && count < kChunk) {
-            radius[count++] = Radius;
-            Radius = Radius + 0.01;
-            more = !(Radius > rmax);
-        }
-        radialFktBatch(kernel, radius, R, count);
-        for (std::size_t k = 0; k < count; ++k) {
-            const double v = R[k] * R[k];
-            if (v > maximum)
-                maximum = v;
-        }
-        evaluations += long(count);
-    }
-    return maximum;
-}
-
-double angularSquareMaximum(WaveKernel kernel, long& evaluations, double* finalAngle) {
-    double maximum = 0.0;
-    double Winkel = 0.0;
-    do {
-        kernel.CosTheta = std::cos(Winkel);
-        const double P = kernel.LegendreFkt();
-        const double v = P * P;
-        if (v > maximum)
-            maximum = v;
-        ++evaluations;
-        Winkel = Winkel + 0.03;
-    } while (!(Winkel > 3.5));
-    if (finalAngle)
-        *finalAngle = Winkel;
-    return maximum;
-}
-
-unsigned usefulThreads(long work, long perThread) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const long useful = std::max(1L, work / std::max(1L, perThread));
-    return unsigned(std::min<long>(long(cores), useful));
-}
-
-}  // namespace orbivis
 
 namespace orbivis {
 
@@ -231,69 +40,21 @@ constexpr double kCosineSlack = 1e-13;
 // Laguerre bound: the exponential's error (taken 16 units) and the
 // roundings of the products and the square.
 constexpr double kRadialSquareSlack = 64.0 * kUnitRoundoff;
-// Below this e^(-r/n) and R^2 the enclosure's relative bounds are not
-// trusted (subnormal numbers lose relative precision).
-constexpr double kSmallestExponent = -660.0;
+// Below this R^2 the enclosure's relative bounds are not trusted (as below
+// kSmallestExponent for e^(-r/n)).
 constexpr double kSmallestTrusted = 1e-250;
-// The Laguerre argument x = 2r/n of every trusted point lies in
-// 0 .. kLargestX (there -r/n = kSmallestExponent), cut into bands.
-constexpr double kLargestX = -2.0 * kSmallestExponent;
-constexpr int kMagnitudeBands = 8192;
-constexpr double kBandsPerX = kMagnitudeBands / kLargestX;
 
-constexpr std::size_t kEnclosureLanes = 4;  // points side by side
+constexpr std::size_t kEnclosureLanes = kVectorLanes;  // points side by side
 // Groups side by side for the radial factor alone: its recurrence is a
 // chain of dependent operations, which more lanes overlap.
 constexpr std::size_t kRadialGroups = 2;
 constexpr std::size_t kRadialLanes = kRadialGroups * kEnclosureLanes;
-// The lanes as one value of the compiler's vector extension, so the
-// arithmetic below runs on whole vector registers: the operations are the
-// IEEE ones of the scalar code, lane by lane.
-using Lanes = double __attribute__((vector_size(8 * kEnclosureLanes)));
-using IntLanes = int32_t __attribute__((vector_size(4 * kEnclosureLanes)));
-using BitLanes = int64_t __attribute__((vector_size(8 * kEnclosureLanes)));
 
-// Correctly rounded square roots, as std::sqrt gives them.
-// (Vectors go in and out by reference: passing them by value would depend
-// on the instruction set.)
-// The halves are taken apart and put together by shuffles, not through
-// memory: a wide load of two narrow stores stalls the processor.
-inline void squareRoot(const Lanes& x, Lanes& root) {
-    static_assert(kEnclosureLanes == 4);
-    const __m128d low = _mm_sqrt_pd(__builtin_shufflevector(x, x, 0, 1));
-    const __m128d high = _mm_sqrt_pd(__builtin_shufflevector(x, x, 2, 3));
-    root = __builtin_shufflevector(low, high, 0, 1, 2, 3);
-}
-
-// e^x for x >= -708 by x = k ln 2 + t, |t| <= ln 2 / 2, and the Taylor
-// polynomial of degree 13 in t (its remainder is below 2^-60); 2^k is
-// built from its bits.
-template <typename T, typename Bits>
-inline void polynomialExp(const T& x, T& result) {
-    constexpr double kLog2e = 1.4426950408889634, kShifter = 6755399441055744.0;  // 1.5 * 2^52
-    constexpr double kLn2High = 0.6931471803691238, kLn2Low = 1.9082149292705877e-10;
-    const T shifted = x * kLog2e + kShifter;
-    const T k = shifted - kShifter;
-    const T t = (x - k * kLn2High) - k * kLn2Low;
-    // The polynomial by pairs of terms and powers of t (a shorter chain of
-    // dependent operations than one term after the other).
-    const T t2 = t * t;
-    const T t4 = t2 * t2;
-    const T t8 = t4 * t4;
-    const T q0 = t + 1.0, q1 = t * (1.0 / 6.0) + 0.5;
-    const T q2 = t * (1.0 / 120.0) + 1.0 / 24.0, q3 = t * (1.0 / 5040.0) + 1.0 / 720.0;
-    const T q4 = t * (1.0 / 362880.0) + 1.0 / 40320.0, q5 = t * (1.0 / 39916800.0) + 1.0 / 3628800.0;
-    const T q6 = t * (1.0 / 6227020800.0) + 1.0 / 479001600.0;
-    const T r0 = q1 * t2 + q0, r1 = q3 * t2 + q2, r2 = q5 * t2 + q4;
-    const T s0 = r1 * t4 + r0, s1 = q6 * t4 + r2;
-    const T p = s1 * t8 + s0;
-    // The low bits of `shifted` hold k.
-    Bits kBits;
-    std::memcpy(&kBits, &shifted, sizeof kBits);
-    kBits = ((kBits - std::bit_cast<int64_t>(kShifter)) + 1023) << 52;
-    T scale;
-    std::memcpy(&scale, &kBits, sizeof scale);
-    result = p * scale;
+// The plain radius r = d / P and Laguerre argument x = 2r / n.
+__attribute__((always_inline)) inline void radialArguments(const EnclosureSetup& setup, const Lanes& d, Lanes& r,
+                                                           Lanes& laguerreX) {
+    r = d / setup.P;
+    laguerreX = (2.0 * r) / double(setup.kernel.n);
 }
 
 // Bounds of the plain R^2 at the distances d of G groups: e^(-r/n) fast,
@@ -303,20 +64,6 @@ inline void polynomialExp(const T& x, T& result) {
 // run and this one. exactZero marks lanes where the plain R is exactly 0;
 // trusted those whose bounds hold (see kSmallestExponent). The groups'
 // recurrences run side by side, so their chains of operations overlap.
-// The plain radius r = d / P and Laguerre argument x = 2r / n.
-__attribute__((always_inline)) inline void radialArguments(const EnclosureSetup& setup, const Lanes& d, Lanes& r,
-                                                           Lanes& laguerreX) {
-    r = d / setup.P;
-    laguerreX = (2.0 * r) / double(setup.kernel.n);
-}
-
-// The band of x in the tables by bands (x beyond kLargestX, or NaN, in the
-// last band).
-__attribute__((always_inline)) inline int bandOf(double laguerreX) {
-    const double clamped = laguerreX >= 0.0 ? (laguerreX < kLargestX ? laguerreX : kLargestX) : kLargestX;
-    return int(clamped * kBandsPerX);
-}
-
 template <std::size_t G>
 __attribute__((always_inline)) inline void encloseRadialSquares(const EnclosureSetup& setup, const Lanes (&rIn)[G],
                                                                 const Lanes (&laguerreX)[G], Lanes (&lowR2)[G],
@@ -569,62 +316,7 @@ __attribute__((target_clones("avx2", "default"))) void encloseRadialAll(const En
     std::copy(last, last + (count - done), out + done);
 }
 
-// For each band [k, k + 1] / kBandsPerX of x (k = 0 .. kMagnitudeBands,
-// the last for x = kLargestX itself), a bound of the magnitude recurrence
-// m_i+1 = (|2(i+l+1) - x| m_i + (2l+i+1) m_i-1) / (i+1) over the band. Its
-// coefficients are not negative, so the recurrence with each |factor| at
-// its largest over the band (at one of the band's ends) bounds it; the
-// band is widened a little, as a computed x may fall into a neighbour.
-std::vector<double> laguerreMagnitudeBands(int l, int degree, const std::vector<double>& steps) {
-    std::vector<double> bands;
-    if (degree <= 1)
-        return bands;
-    bands.resize(std::size_t(kMagnitudeBands) + 1);
-    for (int k = 0; k <= kMagnitudeBands; ++k) {
-        const double low = k / kBandsPerX - 1e-9, high = (k + 1) / kBandsPerX + 1e-9;
-        auto largest = [&](double c) { return std::max(std::fabs(c - low), std::fabs(c - high)); };
-        double oldMagnitude = 1.0, magnitude = largest(double(2 * (l + 1)));
-        for (int i = 1; i < degree; ++i) {
-            const double* step = steps.data() + 3 * (i - 1);
-            const double next = (largest(step[0]) * magnitude + step[1] * oldMagnitude) * step[2];
-            oldMagnitude = magnitude;
-            magnitude = next;
-        }
-        // Against this computation's own rounding.
-        bands[std::size_t(k)] = magnitude * (1.0 + 1e-10);
-    }
-    return bands;
-}
-
-// For each band of laguerreMagnitudeBands, a bound of the plain R^2 =
-// (e^(-r/n) r^l L)^2 over the band: e^(-r/n) at its smallest r, r^l at its
-// largest, and |L| bounded by the magnitude recurrence (which bounds |L|
-// as it bounds the rounding errors); the factor covers the roundings of the
-// plain run. Infinity for the last band, which holds every x beyond.
-std::vector<double> radialBandCeilings(int n, int l, int degree, const std::vector<double>& magnitudes) {
-    std::vector<double> ceilings(std::size_t(kMagnitudeBands) + 1, std::numeric_limits<double>::infinity());
-    for (int k = 0; k < kMagnitudeBands; ++k) {
-        const double low = std::max(0.0, k / kBandsPerX - 1e-9), high = (k + 1) / kBandsPerX + 1e-9;
-        double laguerre = 1.0;
-        if (degree == 1)
-            laguerre = std::max(std::fabs(2.0 * (l + 1) - low), std::fabs(2.0 * (l + 1) - high));
-        else if (degree > 1)
-            laguerre = magnitudes[std::size_t(k)];
-        double power = 1.0;
-        for (int factor = 0; factor < l; ++factor)
-            power *= 0.5 * n * high;
-        const double R = std::exp(-0.5 * low) * power * laguerre;
-        ceilings[std::size_t(k)] = R * R * (1.0 + 1e-9);
-    }
-    return ceilings;
-}
-
 }  // namespace
-
-void fastExponentials(const double* x, double* result, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k)
-        polynomialExp<double, int64_t>(x[k], result[k]);
-}
 
 DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_(kernel), P_(P) {
     WaveKernel plain = kernel;
@@ -718,43 +410,6 @@ std::vector<SquaredDistanceRange> DensityEnclosure::quietDistances(double ceilin
         k = last;
     }
     return ranges;
-}
-
-namespace {
-
-// The smallest b >= 0 with b^2 >= value.
-int64_t firstRootAtLeast(int64_t value) {
-    if (value <= 0)
-        return 0;
-    auto root = int64_t(std::ceil(std::sqrt(double(value))));
-    while (root > 0 && (root - 1) * (root - 1) >= value)
-        --root;
-    while (root * root < value)
-        ++root;
-    return root;
-}
-
-}  // namespace
-
-void forEachRowRun(int64_t a, int64_t firstB, int64_t lastB, const std::vector<SquaredDistanceRange>& quiet,
-                   const std::function<void(int64_t, int64_t, bool)>& visit) {
-    int64_t next = firstB;
-    const int64_t columnSquare = a * a;
-    // The ranges that end beyond the first row's squared distance.
-    auto range = std::upper_bound(quiet.begin(), quiet.end(), columnSquare + firstB * firstB,
-                                  [](int64_t squared, const SquaredDistanceRange& r) { return squared < r.last; });
-    for (; range != quiet.end() && next <= lastB; ++range) {
-        const int64_t from = std::max(next, firstRootAtLeast(range->first - columnSquare));
-        const int64_t to = std::min(lastB + 1, firstRootAtLeast(range->last - columnSquare));
-        if (from >= to)
-            continue;
-        if (next < from)
-            visit(next, from, false);
-        visit(from, to, true);
-        next = to;
-    }
-    if (next <= lastB)
-        visit(next, lastB + 1, false);
 }
 
 }  // namespace orbivis
