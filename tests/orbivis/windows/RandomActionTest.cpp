@@ -10,7 +10,7 @@
 #include "orbivis/windows/ParticleDialog.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ViewerMainWindow.h"
-#include "common/RandomActions.h"
+#include "common/RandomActionDriver.h"
 #include "common/TestSupport.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
@@ -35,7 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <string>
 
 using namespace orbivis;
 using testsupport::RandomActions;
@@ -52,36 +52,24 @@ bool spellsNonNumber(const QString& text) {
     return lower.contains("nan") || lower.contains("inf");
 }
 
-class ViewerMonkey {
+class ViewerMonkey : public testsupport::RandomActionDriver {
 public:
     ViewerMonkey(uint32_t seed, bool closeViews, bool extremeMasses)
-        : random(seed), closeViews_(closeViews), extremeMasses_(extremeMasses) {
+        : RandomActionDriver(seed), closeViews_(closeViews), extremeMasses_(extremeMasses) {
         form = StartOrbivis();
         form->activateWindow();
     }
-    ~ViewerMonkey() {
-        platform::helpViewer().close();
-        delete form;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~ViewerMonkey() override { delete form; }
 
-    // One random action; false when the program broke one of its promises.
-    bool step() {
-        act();
+    ViewerMainWindow* form = nullptr;
+
+private:
+    void afterAction() override {
         random.trace(QStringLiteral("n=%1 l=%2 m=%3 size=%4 typed, not left: %5")
                          .arg(state().n).arg(state().l).arg(state().m).arg(state().size())
                          .arg(rawField_ ? rawField_->objectName() : QStringLiteral("-")));
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return checkPromises();
     }
 
-    RandomActions random;
-    testsupport::RecordingNotifier notifier;
-    ViewerMainWindow* form = nullptr;
-    QString broken;  // the promise broken, for the failure message
-
-private:
     // A control of the main window (the views and dialogs have controls of
     // the same names).
     template <typename T>
@@ -216,19 +204,12 @@ private:
     }
 
     void triggerMenuItem(const char* name) {
-        QAction* item = testsupport::find<QAction>(form, name);
-        if (!testsupport::reachable(item) && QString(name) != "Programmbedienung1" &&
-            QString(name) != "Quantenmechanik1") {
-            random.log(QStringLiteral("menu %1 (not reachable)").arg(name));
-            return;
-        }
-        random.log(QStringLiteral("menu %1").arg(name));
-        testsupport::ModalAnswerer answerer([this](QWidget* modal) { answerAnyDialog(modal); });
-        item->trigger();
-        QCoreApplication::processEvents();
+        const bool hasKey = QString(name) == "Programmbedienung1" || QString(name) == "Quantenmechanik1";
+        RandomActionDriver::triggerMenuItem(testsupport::find<QAction>(form, name), hasKey,
+                                            [this](QWidget* modal) { answerAnyDialog(modal); });
     }
 
-    void act() {
+    void act() override {
         answerRandomly();
         switch (random.below(20)) {
         case 0:
@@ -276,17 +257,9 @@ private:
             typeInto(field("Edit4"), text, random.chance(0.5));
             break;
         }
-        case 7: {  // the size scroll bar
-            auto* bar = mainControl<platform::ScrollBar>("ScrollBar1");
-            const QAbstractSlider::SliderAction moves[] = {
-                QAbstractSlider::SliderToMinimum,    QAbstractSlider::SliderToMaximum,
-                QAbstractSlider::SliderPageStepAdd,  QAbstractSlider::SliderPageStepSub,
-                QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub};
-            const int move = random.below(6);
-            bar->triggerAction(moves[move]);
-            random.log(QStringLiteral("ScrollBar1 move %1 -> %2").arg(move).arg(bar->position()));
+        case 7:  // the size scroll bar
+            moveAtRandom(mainControl<platform::ScrollBar>("ScrollBar1"));
             break;
-        }
         case 8: {
             random.log("click CheckBox1 'automatic'");
             mainControl<platform::CheckBox>("CheckBox1")->click();
@@ -347,16 +320,8 @@ private:
         }
         case 16:
         case 17: {  // a view's frame: minimise, maximise, restore, close
-            platform::MdiForm* target = view(kViewNames[random.below(6)]);
-            if (!target)
-                break;
-            QMdiSubWindow* frame = target->frame();
-            switch (random.below(closeViews_ ? 4 : 3)) {
-            case 0: random.log(target->objectName() + " minimise"); frame->showMinimized(); break;
-            case 1: random.log(target->objectName() + " maximise"); frame->showMaximized(); break;
-            case 2: random.log(target->objectName() + " restore"); frame->showNormal(); break;
-            default: random.log(target->objectName() + " close button"); frame->close(); break;
-            }
+            if (platform::MdiForm* target = view(kViewNames[random.below(6)]))
+                frameAction(target, closeViews_);
             break;
         }
         case 18: {  // a view or the main window resized
@@ -367,13 +332,8 @@ private:
                     break;
                 random.log(QStringLiteral("%1 resized to %2x%3").arg(target->objectName()).arg(size.width()).arg(size.height()));
                 target->frame()->resize(size);
-            } else if (random.chance(0.3)) {
-                random.log("main window maximised");
-                form->showMaximized();
             } else {
-                random.log(QStringLiteral("main window resized to %1x%2").arg(size.width()).arg(size.height()));
-                form->showNormal();
-                form->resize(size);
+                resizeMainWindow(form, size);
             }
             break;
         }
@@ -408,12 +368,7 @@ private:
                               .arg(s.NeuRadial).arg(s.NeuFormel).arg(form->Label1->caption());
     }
 
-    bool fail(const QString& promise) {
-        broken = promise;
-        return false;
-    }
-
-    bool checkPromises() {
+    bool checkPromises() override {
         const ProgramState& s = state();
         if (QWidget* modal = QApplication::activeModalWidget())
             return fail("a modal window stayed open: " + modal->objectName());
@@ -490,11 +445,8 @@ TEST(RandomActions, TheViewerKeepsItsPromisesUnderRandomUse) {
     const auto settings = testsupport::RandomActionSettings::fromEnvironment(20261213, 300);
     ViewerMonkey monkey(settings.seed, testsupport::actionKindEnabled("RANDOM_ACTION_CLOSE_VIEWS"),
                         testsupport::actionKindEnabled("RANDOM_ACTION_EXTREME_MASSES"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(monkey.form));
-    for (int i = 0; i < settings.steps; ++i)
-        ASSERT_TRUE(monkey.step()) << monkey.broken.toStdString() << "\n" << monkey.random.report();
-    std::cout << "[ random ] " << settings.steps << " actions, seed " << settings.seed << ", "
-              << monkey.notifier.beeps << " beeps\n";
+    testsupport::runRandomActions(monkey, monkey.form, settings,
+                                  [&] { return std::to_string(monkey.notifier.beeps) + " beeps"; });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 // mode is entered again); RANDOM_ACTION_FULL_BINS=0 keeps loaded
 // files from filling both sides of an angle up to 32 bits.
 
-#include "common/RandomActions.h"
+#include "common/RandomActionDriver.h"
 #include "common/TestSupport.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
@@ -47,7 +47,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -67,27 +67,27 @@ struct ExpectedData {
     std::array<int32_t, 359> counts{};
 };
 
-class ScatteringMonkey {
+class ScatteringMonkey : public testsupport::RandomActionDriver {
 public:
     ScatteringMonkey(uint32_t seed, bool closeModeWindows, bool fullBins)
-        : random(seed), closeModeWindows_(closeModeWindows), fullBins_(fullBins) {
+        : RandomActionDriver(seed), closeModeWindows_(closeModeWindows), fullBins_(fullBins) {
         main = CreateStreuwerk();
         main->chooseDataFile = [this](ScatteringMainWindow::FileDialogKind) { return chosenFile_; };
         main->activateWindow();
     }
-    ~ScatteringMonkey() {
-        platform::helpViewer().close();
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ~ScatteringMonkey() override { delete main; }
+
+    ScatteringMainWindow* main = nullptr;
+
+private:
+    void beforeAction() override {
+        messages_ = notifier.informations.size();
+        questions_ = notifier.confirmations.size();
     }
 
-    // One random action; false when the program broke one of its promises.
-    bool step() {
-        const qsizetype messages = notifier.informations.size();
-        const qsizetype questions = notifier.confirmations.size();
-        act();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Logs the boxes the action showed and notes a transfer into a memory.
+    void afterAction() override {
+        const qsizetype messages = messages_, questions = questions_;
         for (qsizetype i = messages; i < notifier.informations.size(); ++i) {
             random.log("  message: " + notifier.informations[i]);
             for (int memory : {1, 2})
@@ -106,15 +106,8 @@ public:
             status_ = main->Label1->caption();
             random.log("  status: " + status_);
         }
-        return checkPromises();
     }
 
-    RandomActions random;
-    testsupport::RecordingNotifier notifier;
-    ScatteringMainWindow* main = nullptr;
-    QString broken;  // the promise broken, for the failure message
-
-private:
     template <typename T>
     T* control(QObject* parent, const char* name) { return testsupport::find<T>(parent, name); }
     QAction* item(const char* name) { return testsupport::find<QAction>(main, name); }
@@ -139,16 +132,6 @@ private:
         notifier.answers.assign(answers_.begin(), answers_.end());
     }
 
-    static void moveAtRandom(RandomActions& random, QAbstractSlider* bar) {
-        const QAbstractSlider::SliderAction moves[] = {
-            QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum,
-            QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
-            QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub};
-        const int move = random.below(6);
-        bar->triggerAction(moves[move]);
-        random.log(QStringLiteral("%1 move %2 -> %3").arg(bar->objectName()).arg(move).arg(bar->value()));
-    }
-
     void pressButton(QWidget* dialog, const char* name) {
         if (auto* button = dialog->findChild<QPushButton*>(name)) {
             random.log(QStringLiteral("  %1 %2").arg(dialog->objectName(), name));
@@ -162,7 +145,7 @@ private:
         if (modal->objectName() == "ergebnisdialog") {
             auto* guess = modal->findChild<platform::ScrollBar*>("ScrollBar1");
             for (int i = random.between(0, 3); i > 0 && guess; --i)
-                moveAtRandom(random, guess);
+                moveAtRandom(guess);
             if (random.chance(0.5)) {
                 testsupport::ModalAnswerer solution([this](QWidget* shown) { answerDialog(shown); });
                 pressButton(modal, "BitBtn1");
@@ -185,16 +168,8 @@ private:
     }
 
     void triggerMenuItem(const char* name) {
-        QAction* action = item(name);
-        const bool helpKey = QString(name) == "Programmbedienung1" || QString(name) == "Streuwerkstreuung1";
-        if (!helpKey && !testsupport::reachable(action)) {
-            random.log(QStringLiteral("menu %1 (not reachable)").arg(name));
-            return;
-        }
-        random.log(QStringLiteral("menu %1").arg(name));
-        testsupport::ModalAnswerer answerer([this](QWidget* modal) { answerDialog(modal); });
-        action->trigger();
-        QCoreApplication::processEvents();
+        const bool hasKey = QString(name) == "Programmbedienung1" || QString(name) == "Streuwerkstreuung1";
+        RandomActionDriver::triggerMenuItem(item(name), hasKey, [this](QWidget* modal) { answerDialog(modal); });
     }
 
     void tick() {
@@ -301,7 +276,7 @@ private:
         }
     }
 
-    void act() {
+    void act() override {
         answerRandomly();
         expectErrors_ = false;
         justLoaded_.reset();
@@ -368,16 +343,9 @@ private:
                 break;
             platform::MdiForm* form = forms[random.below(int(forms.size()))];
             const bool mayClose = closeModeWindows_ || form->objectName() == "Graph";
-            switch (random.below(mayClose ? 4 : 3)) {
-            case 0: random.log(form->objectName() + " minimise"); form->frame()->showMinimized(); break;
-            case 1: random.log(form->objectName() + " maximise"); form->frame()->showMaximized(); break;
-            case 2: random.log(form->objectName() + " restore"); form->frame()->showNormal(); break;
-            default:
-                random.log(form->objectName() + " close button");
-                closedByUser_.insert(form->objectName());
-                form->frame()->close();
-                break;
-            }
+            const QString name = form->objectName();
+            if (frameAction(form, mayClose))
+                closedByUser_.insert(name);
             break;
         }
         case 14: {  // a resize
@@ -387,13 +355,8 @@ private:
                 QMdiSubWindow* frame = frames[random.below(int(frames.size()))];
                 random.log(QStringLiteral("%1 resized to %2x%3").arg(frame->widget()->objectName()).arg(size.width()).arg(size.height()));
                 frame->resize(size);
-            } else if (random.chance(0.3)) {
-                random.log("main window maximised");
-                main->showMaximized();
             } else {
-                random.log(QStringLiteral("main window resized to %1x%2").arg(size.width()).arg(size.height()));
-                main->showNormal();
-                main->resize(size);
+                resizeMainWindow(main, size);
             }
             break;
         }
@@ -449,7 +412,7 @@ private:
         case 0:
         case 1: {
             const char* bars[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar9"};
-            moveAtRandom(random, control<platform::ScrollBar>(panel, bars[random.below(4)]));
+            moveAtRandom(control<platform::ScrollBar>(panel, bars[random.below(4)]));
             break;
         }
         case 2: {
@@ -540,7 +503,7 @@ private:
                 random.log("ScrollBar6 hidden");
                 break;
             }
-            moveAtRandom(random, bar);
+            moveAtRandom(bar);
             break;
         }
         case 4:
@@ -554,12 +517,7 @@ private:
         }
     }
 
-    bool fail(const QString& promise) {
-        broken = promise;
-        return false;
-    }
-
-    bool checkPromises() {
+    bool checkPromises() override {
         const ScatteringState& s = scatteringState();
         if (QWidget* modal = QApplication::activeModalWidget())
             return fail("a modal window stayed open: " + modal->objectName());
@@ -698,6 +656,7 @@ private:
     Mode lastMode_ = Mode::Animation;
     QSet<QString> closedByUser_;  // mode windows closed since their mode was entered
     bool fullBins_;
+    qsizetype messages_ = 0, questions_ = 0;  // boxes shown before the action
     QString status_;
     std::vector<bool> answers_;
     QTemporaryDir folder_;
@@ -714,11 +673,9 @@ TEST(RandomActions, TheScatteringProgramKeepsItsPromisesUnderRandomUse) {
     const auto settings = testsupport::RandomActionSettings::fromEnvironment(20261213, 1000);
     ScatteringMonkey monkey(settings.seed, testsupport::actionKindEnabled("RANDOM_ACTION_CLOSE_VIEWS"),
                             testsupport::actionKindEnabled("RANDOM_ACTION_FULL_BINS"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(monkey.main));
-    for (int i = 0; i < settings.steps; ++i)
-        ASSERT_TRUE(monkey.step()) << monkey.broken.toStdString() << "\n" << monkey.random.report();
-    std::cout << "[ random ] " << settings.steps << " actions, seed " << settings.seed << ", "
-              << monkey.notifier.informations.size() << " messages\n";
+    testsupport::runRandomActions(monkey, monkey.main, settings, [&] {
+        return std::to_string(monkey.notifier.informations.size()) + " messages";
+    });
 }
 
 }  // namespace
