@@ -7,9 +7,9 @@
 #include "orbivis/physics/ProgramState.h"
 #include "platform/MdiForm.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QResizeEvent>
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
@@ -50,8 +50,8 @@ inline void resizeClient(platform::MdiForm& form, const ClientSize& size) {
 }
 
 inline void setLabels(benchmark::State& bench, const ClientSize& size, const QuantumNumbers& q) {
-    bench.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height) + " (n,l,m)=("
-                   + std::to_string(q.n) + "," + std::to_string(q.l) + "," + std::to_string(q.m) + ")");
+    bench.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height) + " (n,l,m)=(" + std::to_string(q.n) +
+                   "," + std::to_string(q.l) + "," + std::to_string(q.m) + ")");
 }
 
 inline void reportEvaluations(benchmark::State& bench, double evaluationsPerPaint) {
@@ -91,7 +91,10 @@ inline void allCases(benchmark::internal::Benchmark* b, int repetitions) {
     for (int64_t size = 0; size < int64_t(kSizes.size()); ++size)
         for (int64_t q = 0; q < int64_t(kStates.size()); ++q)
             b->Args({size, q});
-    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Repetitions(repetitions)
+    b->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Repetitions(repetitions)
         ->ReportAggregatesOnly(true);
 }
 

@@ -2,9 +2,9 @@
 // states and reports kernel evaluations per second (a point counts as one
 // evaluation of each kernel function it needs, as the plain loops call them).
 #include "OrbivisBenchSupport.h"
-#include "orbivis/windows/ReliefView.h"
-#include "orbivis/windows/ColoredView.h"
 #include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/ColoredView.h"
+#include "orbivis/windows/ReliefView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,12 +2,12 @@
 // formula window's content) at three client sizes for four states, and
 // reports kernel evaluations per second.
 #include "OrbivisBenchSupport.h"
-#include "orbivis/windows/SphericalView.h"
 #include "orbivis/physics/OrbivisRandom.h"
-#include "orbivis/windows/DotIntensityView.h"
 #include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/DotIntensityView.h"
 #include "orbivis/windows/FormulaView.h"
 #include "orbivis/windows/RadialView.h"
+#include "orbivis/windows/SphericalView.h"
 
 #include <algorithm>
 
@@ -22,8 +22,8 @@ void BM_DotIntensity(benchmark::State& bench) {
     orbivis::DotIntensityView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
-    const double evaluations = orbivis::dotIntensityMaxima(s.kernel(), s.size()).evaluations
-                               + 2.0 * (c.size.width / 2 + 1) * (c.size.height / 2 + 1);
+    const double evaluations = orbivis::dotIntensityMaxima(s.kernel(), s.size()).evaluations +
+                               2.0 * (c.size.width / 2 + 1) * (c.size.height / 2 + 1);
     timePaints(bench, c, form, evaluations, [&] { form.FormPaint(); });
 }
 
@@ -32,13 +32,13 @@ void radialView(benchmark::State& bench, orbivis::RadialCurve curve) {
     orbivis::RadialView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
-    const double evaluations = orbivis::radialMaximum(s.kernel(), curve, s.size()).evaluations
-                               + std::max(0, c.size.width - 15 + 1);
+    const double evaluations =
+        orbivis::radialMaximum(s.kernel(), curve, s.size()).evaluations + std::max(0, c.size.width - 15 + 1);
     timePaints(bench, c, form, evaluations, [&] {
         switch (curve) {
-        case orbivis::RadialCurve::R: form.FormPaint3(); break;
-        case orbivis::RadialCurve::RSquared: form.FormPaint(); break;
-        case orbivis::RadialCurve::r2RSquared: form.FormPaint2(); break;
+            case orbivis::RadialCurve::R: form.FormPaint3(); break;
+            case orbivis::RadialCurve::RSquared: form.FormPaint(); break;
+            case orbivis::RadialCurve::r2RSquared: form.FormPaint2(); break;
         }
     });
 }
@@ -59,8 +59,7 @@ void BM_Formula(benchmark::State& bench) {
     const orbivisbench::QuantumNumbers q = orbivisbench::kStates[size_t(bench.range(1))];
     orbivisbench::setState(q);
     orbivis::FormulaView form;
-    QString name = QStringLiteral("Formel") + QString::number(q.n) + QString::number(q.l)
-                   + QString::number(q.m);
+    QString name = QStringLiteral("Formel") + QString::number(q.n) + QString::number(q.l) + QString::number(q.m);
     for (auto _ : bench)
         form.ShowFormula(name, true);
     orbivisbench::setLabels(bench, {form.clientWidth(), form.clientHeight()}, q);

@@ -1,9 +1,8 @@
 #include "streuwerk/physics/CountingSimulation.h"
-#include "streuwerk/windows/AngularGraph.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/AngularGraph.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -47,6 +46,11 @@ void BM_GraphRedraw(benchmark::State& bench) {
         benchmark::DoNotOptimize(graph.picture.constBits());
     }
 }
-BENCHMARK(BM_GraphRedraw)->Args({260, 700})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GraphRedraw)
+    ->Args({260, 700})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

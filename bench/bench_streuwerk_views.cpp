@@ -1,12 +1,11 @@
 #include "streuwerk/physics/CountingSimulation.h"
+#include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/AnimationWindow.h"
 #include "streuwerk/windows/DemoAnimation.h"
 #include "streuwerk/windows/PolarDiagram.h"
-#include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/windows/ScintillationScreen.h"
-#include "streuwerk/windows/AnimationWindow.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -35,7 +34,12 @@ void BM_PolarRedraw(benchmark::State& bench) {
         benchmark::DoNotOptimize(polar.picture.constBits());
     }
 }
-BENCHMARK(BM_PolarRedraw)->Args({1000, 700})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PolarRedraw)
+    ->Args({1000, 700})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The polar diagram while its window is resized: every call draws the
 // background anew.
@@ -77,7 +81,11 @@ void BM_SetupRedraw(benchmark::State& bench) {
         benchmark::DoNotOptimize(setup.picture.constBits());
     }
 }
-BENCHMARK(BM_SetupRedraw)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetupRedraw)
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The empty scintillation strip at the width of a full-HD main window.
 void BM_ScintillationRedraw(benchmark::State& bench) {
@@ -88,7 +96,11 @@ void BM_ScintillationRedraw(benchmark::State& bench) {
         benchmark::DoNotOptimize(screen.picture.constBits());
     }
 }
-BENCHMARK(BM_ScintillationRedraw)->Args({1915, 62})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScintillationRedraw)
+    ->Args({1915, 62})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One 50 ms animation tick at the highest activity, tracks of width 3,
 // with the window's share: the pictures it changes and their paint areas.

@@ -21,10 +21,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -57,8 +57,7 @@ Options readOptions(int argc, char** argv) {
 }
 
 long long realtimeNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -92,8 +91,8 @@ private:
 
 bool redrawRequested() {
     const orbivis::ProgramState& s = orbivis::state();
-    return s.NeuPunktdichte == 1 || s.NeuKugel == 1 || s.Neu3D == 1 || s.NeuFormel == 1 || s.NeuRadial == 1
-           || s.NeuFarbig == 1;
+    return s.NeuPunktdichte == 1 || s.NeuKugel == 1 || s.Neu3D == 1 || s.NeuFormel == 1 || s.NeuRadial == 1 ||
+           s.NeuFarbig == 1;
 }
 
 }  // namespace
@@ -156,12 +155,12 @@ int main(int argc, char** argv) {
     if (options.startedAt > 0)
         std::printf(" %.1f (from the process start, loading included)",
                     double(mainEntered - options.startedAt) / 1e6 + firstPassFromMain);
-    std::printf("\n  of which: application %.1f, main and child windows %.1f (the timer's interval of %d "
-                "runs from within them), first tick at %.1f, first pass %.1f\n",
-                applicationReady, windowsCreated - applicationReady, window->Timer1->interval(),
-                tickWatch.firstTick, firstPassFromMain - tickWatch.firstTick);
-    std::printf("full_pass_ms median %.1f min %.1f of %d\n", passes[passes.size() / 2], passes.front(),
-                options.passes);
+    std::printf(
+        "\n  of which: application %.1f, main and child windows %.1f (the timer's interval of %d "
+        "runs from within them), first tick at %.1f, first pass %.1f\n",
+        applicationReady, windowsCreated - applicationReady, window->Timer1->interval(), tickWatch.firstTick,
+        firstPassFromMain - tickWatch.firstTick);
+    std::printf("full_pass_ms median %.1f min %.1f of %d\n", passes[passes.size() / 2], passes.front(), options.passes);
     std::printf("resident_mb %.1f peak_mb %.1f\n", statusMegabytes("VmRSS:"), statusMegabytes("VmHWM:"));
     return 0;
 }

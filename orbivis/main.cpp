@@ -5,8 +5,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const platform::ProgramDescription program{
-        "orbivis", "1.0", "Shows the stationary wave functions of a hydrogen-like atom."};
+    const platform::ProgramDescription program{"orbivis", "1.0",
+                                               "Shows the stationary wave functions of a hydrogen-like atom."};
     if (const auto exitStatus = platform::handleCommandLine(argc, argv, program, std::cout, std::cerr))
         return *exitStatus;
     QApplication app(argc, argv);

@@ -25,8 +25,6 @@ void applyBackground(QWidget* widget, TColor color) {
     widget->setAutoFillBackground(true);
 }
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(left, top, width, height);
-}
+void place(QWidget* widget, int left, int top, int width, int height) { widget->setGeometry(left, top, width, height); }
 
 }  // namespace platform

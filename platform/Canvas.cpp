@@ -1,7 +1,7 @@
 #include "platform/Canvas.h"
 
-#include <QPainter>
 #include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -13,9 +13,7 @@ constexpr int kDotRun = 3;  // a dotted pen: three pixels on, three off
 bool dotVisible(std::size_t index) { return (index / kDotRun) % 2 == 0; }
 
 void sortUnique(std::vector<QPoint>& points) {
-    auto less = [](const QPoint& a, const QPoint& b) {
-        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-    };
+    auto less = [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); };
     std::sort(points.begin(), points.end(), less);
     points.erase(std::unique(points.begin(), points.end()), points.end());
 }
@@ -30,8 +28,10 @@ std::vector<QPoint> linePixels(QPoint a, QPoint b) {
 
 EllipseShape ellipseShape(int x1, int y1, int x2, int y2) {
     EllipseShape shape;
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
     const int w = x2 - x1, h = y2 - y1;
     if (w <= 0 || h <= 0)
         return shape;
@@ -86,16 +86,20 @@ std::vector<QPoint> ellipseOutline(const EllipseShape& shape) {
     for (int i = 0; i < w; ++i) {
         const bool leftHalf = 2 * i + 1 < w;
         if (leftHalf)
-            for (int r = shape.topEnd[i]; r >= shape.columnTop[i]; --r) add(i, r);
+            for (int r = shape.topEnd[i]; r >= shape.columnTop[i]; --r)
+                add(i, r);
         else
-            for (int r = shape.columnTop[i]; r <= shape.topEnd[i]; ++r) add(i, r);
+            for (int r = shape.columnTop[i]; r <= shape.topEnd[i]; ++r)
+                add(i, r);
     }
     for (int i = w - 1; i >= 0; --i) {
         const bool leftHalf = 2 * i + 1 < w;
         if (leftHalf)
-            for (int r = shape.columnBottom[i]; r >= shape.bottomStart[i]; --r) add(i, r);
+            for (int r = shape.columnBottom[i]; r >= shape.bottomStart[i]; --r)
+                add(i, r);
         else
-            for (int r = shape.bottomStart[i]; r <= shape.columnBottom[i]; ++r) add(i, r);
+            for (int r = shape.bottomStart[i]; r <= shape.columnBottom[i]; ++r)
+                add(i, r);
     }
     return outline;
 }
@@ -116,9 +120,9 @@ void Canvas::plot(int x, int y, TColor color, PenMode mode) {
     QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
     const QRgb c = toQRgb(color);
     switch (mode) {
-    case PenMode::Copy: line[x] = c; break;
-    case PenMode::Xor: line[x] = 0xFF000000u | ((line[x] ^ c) & 0x00FFFFFFu); break;
-    case PenMode::Mask: line[x] = 0xFF000000u | (line[x] & c); break;
+        case PenMode::Copy: line[x] = c; break;
+        case PenMode::Xor: line[x] = 0xFF000000u | ((line[x] ^ c) & 0x00FFFFFFu); break;
+        case PenMode::Mask: line[x] = 0xFF000000u | (line[x] & c); break;
     }
 }
 
@@ -163,17 +167,15 @@ void Canvas::fillRow(int y, int fromX, int toX, TColor color, PenMode mode) {
     QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
     const QRgb c = toQRgb(color);
     switch (mode) {
-    case PenMode::Copy:
-        std::fill(line + fromX, line + toX + 1, c);
-        break;
-    case PenMode::Xor:
-        for (int x = fromX; x <= toX; ++x)
-            line[x] = 0xFF000000u | ((line[x] ^ c) & 0x00FFFFFFu);
-        break;
-    case PenMode::Mask:
-        for (int x = fromX; x <= toX; ++x)
-            line[x] = 0xFF000000u | (line[x] & c);
-        break;
+        case PenMode::Copy: std::fill(line + fromX, line + toX + 1, c); break;
+        case PenMode::Xor:
+            for (int x = fromX; x <= toX; ++x)
+                line[x] = 0xFF000000u | ((line[x] ^ c) & 0x00FFFFFFu);
+            break;
+        case PenMode::Mask:
+            for (int x = fromX; x <= toX; ++x)
+                line[x] = 0xFF000000u | (line[x] & c);
+            break;
     }
 }
 
@@ -194,8 +196,10 @@ void Canvas::lineTo(int x, int y) {
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
     if (x2 - x1 <= 0 || y2 - y1 <= 0)
         return;
     const bool outlined = pen.style != PenStyle::Clear;
@@ -332,8 +336,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
     QFontMetrics metrics(qfont);
     if (brush.style == BrushStyle::Solid) {
         QPainter painter(image_);
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()),
-                         toQColor(brush.color));
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()), toQColor(brush.color));
     }
     QPainter painter(image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -347,12 +350,9 @@ int Canvas::textWidth(const QString& text) const {
     return QFontMetrics(toQFont(font)).horizontalAdvance(displayText(font, text));
 }
 
-int Canvas::textHeight(const QString&) const {
-    return QFontMetrics(toQFont(font)).height();
-}
+int Canvas::textHeight(const QString&) const { return QFontMetrics(toQFont(font)).height(); }
 
-void Canvas::copyRect(const QRect& destRect, const QImage& source, const QRect& sourceRect,
-                      CopyMode mode) {
+void Canvas::copyRect(const QRect& destRect, const QImage& source, const QRect& sourceRect, CopyMode mode) {
     if (!image_ || source.isNull() || destRect.isEmpty() || sourceRect.isEmpty())
         return;
     QImage part = source.copy(sourceRect).convertToFormat(QImage::Format_RGB32);

@@ -15,7 +15,7 @@ namespace platform {
 enum class PenStyle { Solid, Dot, Clear };
 enum class PenMode { Copy, Xor, Mask };  // Mask: pixel AND pen colour
 enum class BrushStyle { Solid, Clear };
-enum class CopyMode { Plain, Invert };   // Invert: pixel XOR source
+enum class CopyMode { Plain, Invert };  // Invert: pixel XOR source
 
 struct EllipseShape;
 

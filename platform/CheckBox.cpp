@@ -4,8 +4,7 @@
 
 namespace platform {
 
-CheckBox::CheckBox(const QString& caption, QWidget* parent, const QString& name)
-    : QCheckBox(caption, parent) {
+CheckBox::CheckBox(const QString& caption, QWidget* parent, const QString& name) : QCheckBox(caption, parent) {
     setObjectName(name);
     connect(this, &QCheckBox::clicked, this, [this] {
         if (onClick)

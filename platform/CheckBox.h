@@ -10,8 +10,7 @@ namespace platform {
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    explicit CheckBox(const QString& caption, QWidget* parent = nullptr,
-                      const QString& name = QString());
+    explicit CheckBox(const QString& caption, QWidget* parent = nullptr, const QString& name = QString());
 
     void setChecked(bool checked);
 

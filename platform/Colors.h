@@ -29,13 +29,9 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBtnFace = 0xC0C0C0;
 inline constexpr TColor clGrayText = 0x808080;
 
-constexpr QRgb toQRgb(TColor c) {
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
+constexpr QRgb toQRgb(TColor c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
-constexpr TColor fromQRgb(QRgb rgb) {
-    return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
-}
+constexpr TColor fromQRgb(QRgb rgb) { return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16); }
 
 inline QColor toQColor(TColor c) { return QColor::fromRgb(toQRgb(c)); }
 

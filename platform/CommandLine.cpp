@@ -12,11 +12,14 @@ constexpr int usageError = 2;
 
 // The toolkit's own options that the programs pass on untouched; the
 // toolkit accepts them with one or two dashes.
-constexpr std::array<std::string_view, 14> toolkitOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
-    "qwindowicon", "geometry", "title", "name", "display", "style", "stylesheet", "session"};
-constexpr std::array<std::string_view, 4> toolkitOptionsAlone = {"reverse", "widgetcount", "nograb",
-                                                                 "dograb"};
+constexpr std::array<std::string_view, 14> toolkitOptionsWithValue = {"platform",        "platformpluginpath",
+                                                                      "platformtheme",   "plugin",
+                                                                      "qwindowgeometry", "qwindowtitle",
+                                                                      "qwindowicon",     "geometry",
+                                                                      "title",           "name",
+                                                                      "display",         "style",
+                                                                      "stylesheet",      "session"};
+constexpr std::array<std::string_view, 4> toolkitOptionsAlone = {"reverse", "widgetcount", "nograb", "dograb"};
 
 template <std::size_t N>
 bool contains(const std::array<std::string_view, N>& names, std::string_view name) {

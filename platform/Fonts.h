@@ -11,8 +11,8 @@ namespace platform {
 // points is taken at 96 dpi; a positive pixelHeight overrides it.
 struct Font {
     QString name = QStringLiteral("MS Sans Serif");
-    int size = 8;          // points
-    int pixelHeight = 0;   // pixels, 0 = use size
+    int size = 8;         // points
+    int pixelHeight = 0;  // pixels, 0 = use size
     bool bold = false;
     TColor color = clBlack;
 

@@ -25,9 +25,7 @@ void setHint(QWidget* widget, const QString& hint, bool popup) {
         widget->setToolTip(shortHint(hint));
 }
 
-QString hintOf(const QWidget* widget) {
-    return widget ? widget->property(kHintProperty).toString() : QString();
-}
+QString hintOf(const QWidget* widget) { return widget ? widget->property(kHintProperty).toString() : QString(); }
 
 QString effectiveHint(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {

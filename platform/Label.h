@@ -9,8 +9,7 @@ namespace platform {
 class Label : public QLabel {
     Q_OBJECT
 public:
-    explicit Label(const QString& caption, QWidget* parent = nullptr,
-                   const QString& name = QString());
+    explicit Label(const QString& caption, QWidget* parent = nullptr, const QString& name = QString());
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);

@@ -23,11 +23,10 @@ void MdiForm::attachTo(QMdiArea* area) {
     frame_->setWindowTitle(caption_);
     frame_->setAttribute(Qt::WA_DeleteOnClose);
     frame_->installEventFilter(this);
-    connect(frame_, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
-                    openedFromIcon();
-            });
+    connect(frame_, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
+            openedFromIcon();
+    });
 }
 
 QString MdiForm::caption() const { return caption_; }
@@ -92,9 +91,9 @@ WindowState MdiForm::windowState() const {
 void MdiForm::setWindowState(WindowState state) {
     QWidget* window = frame_ ? static_cast<QWidget*>(frame_) : this;
     switch (state) {
-    case WindowState::Normal: window->showNormal(); break;
-    case WindowState::Minimized: window->showMinimized(); break;
-    case WindowState::Maximized: window->showMaximized(); break;
+        case WindowState::Normal: window->showNormal(); break;
+        case WindowState::Minimized: window->showMinimized(); break;
+        case WindowState::Maximized: window->showMaximized(); break;
     }
 }
 

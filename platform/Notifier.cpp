@@ -16,8 +16,7 @@ public:
 
     bool confirm(const QString& text, const QString& caption) override {
         return QMessageBox::question(QApplication::activeWindow(), caption, messageBoxText(text),
-                                     QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes;
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
 
     void error(const QString& text) override {
@@ -39,8 +38,6 @@ QString messageBoxText(const QString& text) {
 
 Notifier& notifier() { return *current; }
 
-void setNotifier(Notifier* replacement) {
-    current = replacement ? replacement : &dialogNotifier;
-}
+void setNotifier(Notifier* replacement) { current = replacement ? replacement : &dialogNotifier; }
 
 }  // namespace platform

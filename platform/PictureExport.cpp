@@ -16,8 +16,7 @@ namespace platform {
 namespace {
 
 QString cannotSave(const QString& fileName, const QString& reason) {
-    return QStringLiteral("The picture cannot be saved as \"%1\": %2.")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+    return QStringLiteral("The picture cannot be saved as \"%1\": %2.").arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 // The folder the save dialog opens in: the one used last in this session.
@@ -52,9 +51,7 @@ QString savePicture(const QImage& picture, const QString& fileName) {
     return QString();
 }
 
-void copyPicture(const QImage& picture) {
-    QGuiApplication::clipboard()->setImage(picture);
-}
+void copyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
 
 bool savePictureAs(QWidget* parent, const QImage& picture, const QString& suggestedName) {
     // A window's caption may hold a slash; the name shows the format.

@@ -19,8 +19,8 @@ QRect fitToPage(QSize image, QRect page) {
     if (image.isEmpty() || page.isEmpty())
         return QRect(page.topLeft(), QSize(0, 0));
     const QSize fitted = image.scaled(page.size(), Qt::KeepAspectRatio);
-    return QRect(page.x() + (page.width() - fitted.width()) / 2,
-                 page.y() + (page.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+    return QRect(page.x() + (page.width() - fitted.width()) / 2, page.y() + (page.height() - fitted.height()) / 2,
+                 fitted.width(), fitted.height());
 }
 
 namespace {
@@ -29,11 +29,11 @@ namespace {
 // cancels.
 QString choosePdfFile(QWidget* parent) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QApplication::applicationName().isEmpty() ? QStringLiteral("print")
-                                                                    : QApplication::applicationName();
+    const QString name =
+        QApplication::applicationName().isEmpty() ? QStringLiteral("print") : QApplication::applicationName();
     return chooseSaveFile(parent, QStringLiteral("Print to PDF file"),
-                          QDir(folder).filePath(name + QStringLiteral(".pdf")),
-                          QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+                          QDir(folder).filePath(name + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"),
+                          QStringLiteral("pdf"));
 }
 
 bool printPage(QWidget* widget, QPrinter& printer) {

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
-                       const QString& name)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent, const QString& name)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
     setObjectName(name);
     for (int i = 0; i < items.size(); ++i) {
@@ -46,9 +45,7 @@ void RadioGroup::setItemIndex(int index) {
         onClick();
 }
 
-QRadioButton* RadioGroup::button(int index) const {
-    return qobject_cast<QRadioButton*>(group_->button(index));
-}
+QRadioButton* RadioGroup::button(int index) const { return qobject_cast<QRadioButton*>(group_->button(index)); }
 
 int RadioGroup::count() const { return int(group_->buttons().size()); }
 

@@ -6,8 +6,7 @@
 namespace platform {
 namespace {
 
-QString askWithDialog(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                      const QString& filter) {
+QString askWithDialog(QWidget* parent, const QString& caption, const QString& suggestedPath, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
 }
 
@@ -18,8 +17,8 @@ SaveFileChooser& currentChooser() {
 
 }  // namespace
 
-QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                       const QString& filter, const QString& suffix) {
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath, const QString& filter,
+                       const QString& suffix) {
     QString fileName = currentChooser()(parent, caption, suggestedPath, filter);
     if (fileName.isEmpty())
         return fileName;

@@ -11,8 +11,7 @@ namespace platform {
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr,
-                       const QString& name = QString());
+    explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr, const QString& name = QString());
 
     int position() const { return value(); }
     void setPosition(int position);

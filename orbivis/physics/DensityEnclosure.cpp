@@ -111,8 +111,7 @@ __attribute__((always_inline)) inline void encloseRadialSquares(const EnclosureS
         if (LaguerreGrad > 1)
             for (std::size_t q = 0; q < kEnclosureLanes; ++q)
                 magnitude[q] = setup.laguerreMagnitudes[bandOf(laguerreX[g][q])];
-        const Lanes laguerreSlack =
-            LaguerreGrad <= 1 ? zero : (20.0 * LaguerreGrad * kUnitRoundoff) * magnitude;
+        const Lanes laguerreSlack = LaguerreGrad <= 1 ? zero : (20.0 * LaguerreGrad * kUnitRoundoff) * magnitude;
         const Lanes laguerreSize = neu[g] < 0.0 ? -neu[g] : neu[g];
         const Lanes lowR = ePower[g] * (laguerreSize - laguerreSlack > 0.0 ? laguerreSize - laguerreSlack : 0.0);
         const Lanes highR = ePower[g] * (laguerreSize + laguerreSlack);
@@ -160,8 +159,8 @@ __attribute__((always_inline)) inline void encloseRadialGroups(const EnclosureSe
 // only the angular factor is enclosed.
 template <bool kGivenRadial>
 __attribute__((always_inline)) inline void encloseGroup(const EnclosureSetup& setup, const int32_t* aIn,
-                                                        const int32_t* bIn, const double* lowIn,
-                                                        const double* highIn, double* low, double* high) {
+                                                        const int32_t* bIn, const double* lowIn, const double* highIn,
+                                                        double* low, double* high) {
     const WaveKernel& kernel = setup.kernel;
     const double angularAtRow = setup.angularAtRow, angularAtColumn = setup.angularAtColumn;
     const int l = kernel.l, absM = std::abs(int(kernel.m));
@@ -300,9 +299,9 @@ __attribute__((target_clones("avx2", "default"))) void encloseAll(const Enclosur
         encloseGroups<false>(setup, a, b, nullptr, nullptr, low, high, count);
 }
 
-__attribute__((target_clones("avx2", "default"))) void encloseRadialAll(const EnclosureSetup& setup,
-                                                                        const int32_t* a, const int32_t* b,
-                                                                        RadialSquareBounds* out, std::size_t count) {
+__attribute__((target_clones("avx2", "default"))) void encloseRadialAll(const EnclosureSetup& setup, const int32_t* a,
+                                                                        const int32_t* b, RadialSquareBounds* out,
+                                                                        std::size_t count) {
     std::size_t done = 0;
     for (; done + kRadialLanes <= count; done += kRadialLanes)
         encloseRadialGroups(setup, a + done, b + done, out + done);
@@ -326,20 +325,24 @@ DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_
     angularAtColumn_ = plain.LegendreFkt();
     const int l = kernel.l, absM = std::abs(int(kernel.m));
     for (int i = 1; i < kernel.n - l - 1; ++i)
-        laguerreSteps_.insert(laguerreSteps_.end(), {double(2 * (i + l + 1)), double(2 * l + i + 1), 1.0 / double(i + 1)});
+        laguerreSteps_.insert(laguerreSteps_.end(),
+                              {double(2 * (i + l + 1)), double(2 * l + i + 1), 1.0 / double(i + 1)});
     laguerreMagnitudes_ = laguerreMagnitudeBands(l, kernel.n - l - 1, laguerreSteps_);
     for (int j = absM; j < l; ++j)
-        legendreSteps_.insert(legendreSteps_.end(),
-                              {double(2 * j + 1), double(absM + j), 1.0 / double(j - absM + 1)});
+        legendreSteps_.insert(legendreSteps_.end(), {double(2 * j + 1), double(absM + j), 1.0 / double(j - absM + 1)});
 }
 
 EnclosureSetup DensityEnclosure::setup() const {
-    return {kernel_,          P_, angularAtRow_, angularAtColumn_, laguerreSteps_.data(), legendreSteps_.data(),
+    return {kernel_,
+            P_,
+            angularAtRow_,
+            angularAtColumn_,
+            laguerreSteps_.data(),
+            legendreSteps_.data(),
             laguerreMagnitudes_.data()};
 }
 
-void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high,
-                               std::size_t count) const {
+void DensityEnclosure::enclose(const int32_t* a, const int32_t* b, double* low, double* high, std::size_t count) const {
     if (!kernel_.valid() || kernel_.l != 0) {
         encloseWithRadialBounds(a, b, nullptr, nullptr, low, high, count);
         return;
@@ -391,8 +394,7 @@ std::vector<SquaredDistanceRange> DensityEnclosure::quietDistances(double ceilin
     // The smallest s in [0, largestSquared + 1] whose band is at least k.
     auto firstInBand = [&](int k) {
         const auto squares = std::views::iota(int64_t(0), largestSquared + 1);
-        const auto first =
-            std::ranges::partition_point(squares, [&](int64_t squared) { return band(squared) < k; });
+        const auto first = std::ranges::partition_point(squares, [&](int64_t squared) { return band(squared) < k; });
         return int64_t(first - squares.begin());
     };
     const int lastBand = std::min(band(largestSquared), kMagnitudeBands - 1);

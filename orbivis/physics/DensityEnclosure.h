@@ -56,8 +56,7 @@ public:
     void encloseWithRadialBounds(const int32_t* a, const int32_t* b, const double* lowR2, const double* highR2,
                                  double* low, double* high, std::size_t count) const;
     // Bounds of the radial factor alone: of the plain R^2 at the points.
-    void encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds,
-                              std::size_t count) const;
+    void encloseRadialSquares(const int32_t* a, const int32_t* b, RadialSquareBounds* bounds, std::size_t count) const;
     // The squared distances up to largestSquared (sorted, disjoint) at
     // which the plain R^2 is certainly at most `ceiling`, by bounds of R^2
     // over bands of radii.

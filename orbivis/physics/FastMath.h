@@ -1,10 +1,10 @@
 #pragma once
 
+#include <emmintrin.h>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
 
 // Exact-enough math on groups of four doubles for the enclosures: square
 // roots with the library's bits and a fast exponential with a bounded error.
@@ -62,7 +62,6 @@ inline void polynomialExp(const T& x, T& result) {
     std::memcpy(&scale, &kBits, sizeof scale);
     result = p * scale;
 }
-
 
 // e^x for -700 <= x <= 0 by a polynomial; within 4 units in the last place
 // of std::exp (checked by the tests over that range).

@@ -25,8 +25,8 @@ QString energyText(double energy) { return platform::FixedText(energy, 4, 2); }
 QString lengthUnitText(const QString& prefix, double unit) {
     const int k = int(platform::Trunc(std::log(unit) / std::log(10.0))) - 1;
     const double mantissa = std::exp(std::log(10.0) * (-k)) * unit;
-    return prefix + platform::FixedText(mantissa, 2, 4) + QStringLiteral("E") + platform::IntText(k)
-           + QStringLiteral(" m");
+    return prefix + platform::FixedText(mantissa, 2, 4) + QStringLiteral("E") + platform::IntText(k) +
+           QStringLiteral(" m");
 }
 
 }  // namespace orbivis

@@ -14,7 +14,7 @@ struct Constants {
     static constexpr double Epsilon0 = 8.8542e-12;           // F/m
     static constexpr double Elektronenmasse = 9.10953e-31;   // kg
     static constexpr double Myonmasse = 206.7 * Elektronenmasse;
-    static constexpr double Protonmasse = 1.67261e-27;       // kg
+    static constexpr double Protonmasse = 1.67261e-27;  // kg
     static constexpr double Pi = 3.141592653589793;
 };
 
@@ -29,10 +29,10 @@ struct ProgramState {
     int16_t l = 0;
     int16_t m = 0;
 
-    int16_t GroesseIndex = 2;     // S - 1, S = size of the coordinate systems, 1..400
-    double Zoom = 4.0 / 3.0;      // 4 / S
-    int16_t FreieHoehe = 0;       // px: main client height less both panels
-    int16_t MaxFenster = 0;       // maximised view: 0 none, 1 dots, 2 3-D, 3 colored, 5 radial, 6 spherical
+    int16_t GroesseIndex = 2;  // S - 1, S = size of the coordinate systems, 1..400
+    double Zoom = 4.0 / 3.0;   // 4 / S
+    int16_t FreieHoehe = 0;    // px: main client height less both panels
+    int16_t MaxFenster = 0;    // maximised view: 0 none, 1 dots, 2 3-D, 3 colored, 5 radial, 6 spherical
 
     // Redraw requests.
     uint8_t NeuPunktdichte = 1;
@@ -44,25 +44,25 @@ struct ProgramState {
 
     uint8_t AutoGroesse = 0;
     uint8_t BitmapsNeu = 0;
-    int16_t Bereit = 1;           // 1 between redraw passes, 0 during one
+    int16_t Bereit = 1;  // 1 between redraw passes, 0 during one
 
     // Particle pair; charges in elementary charges.
     double Bahnladung = -1.0;
-    double Bahnmasse = Constants::Elektronenmasse;   // kg
+    double Bahnmasse = Constants::Elektronenmasse;  // kg
     double Kernladung = 1.0;
-    double Kernmasse = Constants::Protonmasse;       // kg
-    double ReduzierteMasse = Constants::Elektronenmasse * Constants::Protonmasse
-                             / (Constants::Protonmasse + Constants::Elektronenmasse);
-    double Laengeneinheit = 5.292e-11;               // m
+    double Kernmasse = Constants::Protonmasse;  // kg
+    double ReduzierteMasse =
+        Constants::Elektronenmasse * Constants::Protonmasse / (Constants::Protonmasse + Constants::Elektronenmasse);
+    double Laengeneinheit = 5.292e-11;  // m
     QString Einheit = QStringLiteral("a0");
     QString Kernname = QStringLiteral("Proton");
     QString Bahnname = QStringLiteral("Elektron");
 
-    QString Textpuffer;           // name of the formula picture
+    QString Textpuffer;  // name of the formula picture
 
     // Drawing state shared by the views.
-    double Winkel = 0.0;          // polar angle, radians
-    double PixelProEinheit = 0.0; // pixels per length unit of the view being drawn
+    double Winkel = 0.0;           // polar angle, radians
+    double PixelProEinheit = 0.0;  // pixels per length unit of the view being drawn
 
     int size() const { return GroesseIndex + 1; }
     bool quantumNumbersValid() const { return kernel().valid() && n <= 20; }

@@ -14,7 +14,8 @@ constexpr std::size_t kLanes = 16;  // recurrences run side by side
 // One group of up to kLanes radii; lanes beyond `count` repeat the last.
 // The wide variant runs the recurrences on AVX2 registers; without FMA, so
 // every operation is the plain one and the bits are the same.
-__attribute__((target_clones("avx2", "default"))) void radialGroup(const WaveKernel& kernel, const double* radius, double* result, std::size_t count) {
+__attribute__((target_clones("avx2", "default"))) void radialGroup(const WaveKernel& kernel, const double* radius,
+                                                                   double* result, std::size_t count) {
     const int n = kernel.n, l = kernel.l;
     const int LaguerreGrad = n - l - 1;
     double r[kLanes], x[kLanes], alt[kLanes], akt[kLanes], neu[kLanes];

@@ -84,12 +84,15 @@ std::unique_ptr<RadialSquareBounds[]> radialSquareBoundsTable(const DensityEnclo
     const long rows = long(maxB) + 1;
     // Every entry is written below: no need to clear the table first.
     auto table = std::make_unique_for_overwrite<RadialSquareBounds[]>(std::size_t((long(maxA) + 1) * rows));
-    fillSymmetricTable(table.get(), maxA, maxB, parts, [&] {
-        return [&, a = std::vector<int32_t>(), b = std::vector<int32_t>()](
-                   long column, long firstB, RadialSquareBounds* out) mutable {
-            encloseRadialColumn(enclosure, int32_t(column), int32_t(firstB), maxB, quiet, quietBounds, out, a, b);
-        };
-    }, meanwhile);
+    fillSymmetricTable(
+        table.get(), maxA, maxB, parts,
+        [&] {
+            return [&, a = std::vector<int32_t>(), b = std::vector<int32_t>()](long column, long firstB,
+                                                                               RadialSquareBounds* out) mutable {
+                encloseRadialColumn(enclosure, int32_t(column), int32_t(firstB), maxB, quiet, quietBounds, out, a, b);
+            };
+        },
+        meanwhile);
     return table;
 }
 

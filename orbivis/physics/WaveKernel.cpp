@@ -30,9 +30,7 @@ double Potenz(double Basis, double Exponent) {
     return p;
 }
 
-bool WaveKernel::valid() const {
-    return n >= 1 && l >= 0 && l <= n - 1 && std::abs(m) <= l;
-}
+bool WaveKernel::valid() const { return n >= 1 && l >= 0 && l <= n - 1 && std::abs(m) <= l; }
 
 double WaveKernel::RadialFkt() const {
     if (!valid())
@@ -43,9 +41,8 @@ double WaveKernel::RadialFkt() const {
     double LaguerreAkt = double(2 * (l + 1)) - LaguerreX;
     double LaguerreNeu = LaguerreGrad == 0 ? LaguerreAlt : LaguerreAkt;
     for (int i = 1; i < LaguerreGrad; ++i) {
-        LaguerreNeu = ((double(2 * (i + l + 1)) - LaguerreX) * LaguerreAkt
-                       - double(2 * l + i + 1) * LaguerreAlt)
-                      / double(i + 1);
+        LaguerreNeu =
+            ((double(2 * (i + l + 1)) - LaguerreX) * LaguerreAkt - double(2 * l + i + 1) * LaguerreAlt) / double(i + 1);
         LaguerreAlt = LaguerreAkt;
         LaguerreAkt = LaguerreNeu;
     }
@@ -61,8 +58,8 @@ double WaveKernel::LegendreFkt() const {
     double LegendreAkt = Potenz(std::sqrt(std::max(0.0, 1.0 - CosTheta * CosTheta)), double(absM));
     double LegendreNeu = LegendreAkt;
     for (int j = absM; j < l; ++j) {
-        LegendreNeu = (double(2 * j + 1) * CosTheta * LegendreAkt - double(absM + j) * LegendreAlt)
-                      / double(j - absM + 1);
+        LegendreNeu =
+            (double(2 * j + 1) * CosTheta * LegendreAkt - double(absM + j) * LegendreAlt) / double(j - absM + 1);
         LegendreAlt = LegendreAkt;
         LegendreAkt = LegendreNeu;
     }

@@ -11,12 +11,12 @@ namespace orbivis {
 // the lower third. The formula window keeps its size; only its place is
 // given.
 struct AllVisibleLayout {
-    QRect dotIntensity;   // Form1
-    QRect threeD;         // Form2
-    QRect colored;        // Form3
-    QRect radial;         // Form5
-    QRect spherical;      // Form6
-    QPoint formula;       // Form4
+    QRect dotIntensity;  // Form1
+    QRect threeD;        // Form2
+    QRect colored;       // Form3
+    QRect radial;        // Form5
+    QRect spherical;     // Form6
+    QPoint formula;      // Form4
 };
 
 AllVisibleLayout allVisibleLayout(int screenWidth, int freeHeight);

@@ -19,8 +19,7 @@ platform::Font arialBold(int pixels) {
     return font;
 }
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect where,
-                 const platform::Font& font) {
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect where, const platform::Font& font) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     platform::applyFont(label, font);
@@ -45,10 +44,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setPixmap(atomPicture(32, 32));
     icon->setGeometry(54, 8, 32, 32);
-    addLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Orbivis"), QRect(94, 14, 180, 24),
-             arialBold(19));
-    addLabel(panel, QStringLiteral("Version"), QStringLiteral("Version 1.0"), QRect(118, 52, 120, 16),
-             arialBold(13));
+    addLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Orbivis"), QRect(94, 14, 180, 24), arialBold(19));
+    addLabel(panel, QStringLiteral("Version"), QStringLiteral("Version 1.0"), QRect(118, 52, 120, 16), arialBold(13));
     platform::Font plain;
     plain.pixelHeight = 13;
     QLabel* comment = addLabel(panel, QStringLiteral("Comments"),

@@ -18,12 +18,12 @@ int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 }  // namespace
 
 PixelPlane::PixelPlane(QImage& image)
-    : bits(image.isNull() ? nullptr : image.bits()), bytesPerLine(image.bytesPerLine()),
-      width(image.width()), height(image.height()) {}
+    : bits(image.isNull() ? nullptr : image.bits()),
+      bytesPerLine(image.bytesPerLine()),
+      width(image.width()),
+      height(image.height()) {}
 
-void drawClippedLine(QImage& image, QPoint a, QPoint b, QRgb color) {
-    drawClippedLine(PixelPlane(image), a, b, color);
-}
+void drawClippedLine(QImage& image, QPoint a, QPoint b, QRgb color) { drawClippedLine(PixelPlane(image), a, b, color); }
 
 void drawClippedLine(const PixelPlane& plane, QPoint a, QPoint b, QRgb color) {
     const int64_t width = plane.width, height = plane.height;
@@ -45,8 +45,7 @@ void drawClippedLine(const PixelPlane& plane, QPoint a, QPoint b, QRgb color) {
         return;
     const bool tieMoves = majorStep > 0;
     auto moves = [&](int64_t k) {
-        return tieMoves ? floorDiv(2 * dMinor * k + dMajor, 2 * dMajor)
-                        : ceilDiv(2 * dMinor * k - dMajor, 2 * dMajor);
+        return tieMoves ? floorDiv(2 * dMinor * k + dMajor, 2 * dMajor) : ceilDiv(2 * dMinor * k - dMajor, 2 * dMajor);
     };
 
     // A line with both ends inside lies inside: all its steps, from no move.

@@ -1,12 +1,12 @@
 #include "orbivis/windows/ColoredView.h"
 
-#include "orbivis/windows/ClippedLine.h"
-#include "orbivis/windows/DotIntensityView.h"
-#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/DensityEnclosure.h"
 #include "orbivis/physics/ForkJoin.h"
+#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/RadialBatch.h"
 #include "orbivis/physics/RadialTables.h"
+#include "orbivis/windows/ClippedLine.h"
+#include "orbivis/windows/DotIntensityView.h"
 #include "platform/Appearance.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
@@ -61,11 +61,10 @@ platform::Font arialPixels(int pixels, bool bold, platform::TColor color) {
 }  // namespace
 
 const ColorTable& coloredScaleColors() {
-    static constexpr ColorTable kColors{platform::clBlack,  platform::clNavy,   platform::clBlue,
-                                        platform::clTeal,   platform::clGreen,  platform::clOlive,
-                                        platform::clLime,   platform::clYellow, platform::clRed,
-                                        platform::clMaroon, platform::clMaroon, platform::clMaroon,
-                                        platform::clWhite,  platform::clWhite};
+    static constexpr ColorTable kColors{platform::clBlack, platform::clNavy,   platform::clBlue,   platform::clTeal,
+                                        platform::clGreen, platform::clOlive,  platform::clLime,   platform::clYellow,
+                                        platform::clRed,   platform::clMaroon, platform::clMaroon, platform::clMaroon,
+                                        platform::clWhite, platform::clWhite};
     return kColors;
 }
 
@@ -259,11 +258,10 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
 }
 
 ColoredView::ColoredView(QWidget* parent)
-    : ViewForm(QStringLiteral("Form3"),
-               {.windowNumber = kWindowNumber,
-                .redrawRequest = &ProgramState::NeuFarbig,
-                .emptyColor = platform::clBlack},
-               parent) {
+    : ViewForm(
+          QStringLiteral("Form3"),
+          {.windowNumber = kWindowNumber, .redrawRequest = &ProgramState::NeuFarbig, .emptyColor = platform::clBlack},
+          parent) {
     setCaption(QStringLiteral("Colored Representation of |Psi|^2"));
     setHint(QStringLiteral("Colored Representation"));
     QFont windowFont(QStringLiteral("Arial"));
@@ -343,8 +341,8 @@ void ColoredView::FormPaint() {
     const double normaliser = maxima.maxR * maxima.maxP * 1.001;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     // The picture is blanked while the first values are computed.
-    const double lastAngle = paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser,
-                                                 Farbtabelle, threads, [this] { fill(platform::clBlack); });
+    const double lastAngle = paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser, Farbtabelle,
+                                                 threads, [this] { fill(platform::clBlack); });
     s.Winkel = std::isnan(lastAngle) ? maxima.scanEndAngle : lastAngle;
     Koordinatensystem();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orbivis/windows/ViewForm.h"
 #include "orbivis/physics/WaveKernel.h"
+#include "orbivis/windows/ViewForm.h"
 #include "platform/Colors.h"
 
 #include <QImage>
@@ -25,9 +25,9 @@ using ColorTable = std::array<platform::TColor, 14>;
 const ColorTable& coloredScaleColors();
 
 struct ColoredMaxima {
-    double maxR = 0.0;    // largest sampled R^2
-    double maxP = 0.0;    // largest sampled square of the angular factor
-    long evaluations = 0; // kernel calls of both scans
+    double maxR = 0.0;          // largest sampled R^2
+    double maxP = 0.0;          // largest sampled square of the angular factor
+    long evaluations = 0;       // kernel calls of both scans
     double scanEndAngle = 0.0;  // rad, where the angular scan stops
 };
 

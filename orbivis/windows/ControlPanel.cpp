@@ -27,8 +27,8 @@ namespace {
 using mainwindow::arial;
 using mainwindow::systemFont;
 
-platform::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption,
-                           int left, int top, int width, int height, const platform::Font& font) {
+platform::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                           int height, const platform::Font& font) {
     auto* label = new platform::Label(caption, parent, name);
     platform::applyFont(label, font);
     platform::place(label, left, top, width, height);
@@ -112,8 +112,7 @@ void ViewerMainWindow::buildTopPanel() {
     groupBox1->setObjectName("GroupBox1");
     platform::applyFont(groupBox1, arial(12));
     platform::place(groupBox1, 359, 1, 128, 84);
-    auto makeInfoField = [&](const QString& name, const QString& text, int left, int top, int width,
-                             int height) {
+    auto makeInfoField = [&](const QString& name, const QString& text, int left, int top, int width, int height) {
         auto* edit = new platform::Edit(p, name);
         edit->setFrame(false);
         // Button-face background, no frame: the field reads as a label.
@@ -146,9 +145,8 @@ void ViewerMainWindow::buildTopPanel() {
     CheckBox1->QCheckBox::setChecked(true);
     platform::place(CheckBox1, 374, 68, 100, 14);
     platform::setHint(CheckBox1, "Maßstab ändert sich mit den Quantenzahlen");
-    for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit4),
-                       static_cast<QWidget*>(ScrollBar1), static_cast<QWidget*>(Edit6),
-                       static_cast<QWidget*>(CheckBox1)})
+    for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(ScrollBar1),
+                       static_cast<QWidget*>(Edit6), static_cast<QWidget*>(CheckBox1)})
         w->raise();
     makeSeparator(p, "Shape3", 494, -4, 1, 95);
 

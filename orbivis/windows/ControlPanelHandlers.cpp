@@ -10,9 +10,9 @@
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/Notifier.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScrollBar.h"
+#include "platform/numbers/Numbers.h"
 
 namespace orbivis {
 
@@ -121,8 +121,8 @@ void ViewerMainWindow::Edit2Change2() {
 
 void ViewerMainWindow::setSphericalCaption() {
     const ProgramState& s = state();
-    const QString kind = s.m == 0 ? QStringLiteral("|Kugelflächenfunktion|^2")
-                                  : QStringLiteral("|zugeordnete Kugelflächenfunktion|^2");
+    const QString kind =
+        s.m == 0 ? QStringLiteral("|Kugelflächenfunktion|^2") : QStringLiteral("|zugeordnete Kugelflächenfunktion|^2");
     const QString caption = "|Y(" + IntText(s.l) + "," + IntText(s.m) + ")|^2: " + kind;
     Form6->setCaption(caption);
     Form6->setHint("|" + caption);
@@ -158,7 +158,7 @@ void ViewerMainWindow::Edit3Change2() {
 }
 
 void ViewerMainWindow::finishSpin(int16_t value, bool corrected, platform::Edit* field,
-                           void (ViewerMainWindow::*leaveField)()) {
+                                  void (ViewerMainWindow::*leaveField)()) {
     if (corrected)
         platform::notifier().beep();
     field->setText(IntText(value));

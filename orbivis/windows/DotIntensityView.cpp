@@ -1,9 +1,9 @@
 #include "orbivis/windows/DotIntensityView.h"
 
-#include "orbivis/physics/OrbivisRandom.h"
-#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/DensityEnclosure.h"
 #include "orbivis/physics/ForkJoin.h"
+#include "orbivis/physics/OrbivisRandom.h"
+#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/RadialTables.h"
 #include "platform/Colors.h"
 #include "platform/numbers/Numbers.h"
@@ -66,8 +66,7 @@ double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, dou
     return v;
 }
 
-std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int H2, double P,
-                                          unsigned threads) {
+std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int H2, double P, unsigned threads) {
     if (W2 < 0 || H2 < 0)
         return {};
     const long columns = long(W2) + 1, rows = long(H2) + 1;
@@ -111,8 +110,8 @@ uint32_t generatorStateAfter(uint32_t state, uint64_t steps) {
     return totalMultiplier * state + totalIncrement;
 }
 
-void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH,
-                 double normaliser, platform::Random& random, unsigned threads) {
+void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH, double normaliser,
+                 platform::Random& random, unsigned threads) {
     if (W2 < 0 || H2 < 0)
         return;
     const long columns = long(W2) + 1, rows = long(H2) + 1;
@@ -231,8 +230,8 @@ TrialThresholds exactTrialThresholds(double v, double normaliser) {
     return {lit + 1, lit};
 }
 
-void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P,
-              double normaliser, platform::Random& random, unsigned threads) {
+void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P, double normaliser,
+              platform::Random& random, unsigned threads) {
     if (W2 < 0 || H2 < 0)
         return;
     const long columns = long(W2) + 1, rows = long(H2) + 1;
@@ -263,8 +262,8 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
                 if (low[size_t(row)] > 0.0)
                     t = enclosed(low[size_t(row)], high[size_t(row)]);
                 else if (high[size_t(row)] != 0.0)
-                    t = exactTrialThresholds(
-                        quarterPlaneDensity(plain, W2 - int(column), H2 - int(row), W2, H2, P), normaliser);
+                    t = exactTrialThresholds(quarterPlaneDensity(plain, W2 - int(column), H2 - int(row), W2, H2, P),
+                                             normaliser);
                 cellsOfColumn[row] = std::bit_cast<double>(t);
                 drawing += t.lit != 0;
             }
@@ -319,8 +318,8 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
                         // another.
                         uint32_t shifted[4];
                         for (int trial = 0; trial < 4; ++trial)
-                            shifted[trial] = kJumps[size_t(trial)].multiplier * state
-                                             + kJumps[size_t(trial)].increment + 0x80000000u;
+                            shifted[trial] = kJumps[size_t(trial)].multiplier * state +
+                                             kJumps[size_t(trial)].increment + 0x80000000u;
                         state = kJumps[3].multiplier * state + kJumps[3].increment;
                         const int j = centreY - int(row);
                         const int x[4] = {i, right - i, right - i, i};
@@ -353,14 +352,13 @@ DotIntensityTicks dotIntensityTicks(int size) {
         int spacing;
         int labelLeft;
     };
-    static constexpr Band kBands[] = {{11, 2, 1},  {21, 4, 1},  {31, 8, 1},   {51, 10, 1},
+    static constexpr Band kBands[] = {{11, 2, 1},  {21, 4, 1},   {31, 8, 1},   {51, 10, 1},
                                       {71, 20, 1}, {151, 40, 1}, {250, 50, 0}, {400, 100, 0}};
     if (size <= 6)
         return {1, -size, size, 1};
     for (const Band& band : kBands)
         if (size <= band.largestSize)
-            return {band.spacing, -((size - 1) / band.spacing) - 1, (size - 1) / band.spacing + 1,
-                    band.labelLeft};
+            return {band.spacing, -((size - 1) / band.spacing) - 1, (size - 1) / band.spacing + 1, band.labelLeft};
     return {100, -((size - 1) / 100) - 1, (size - 1) / 100 + 1, 0};
 }
 

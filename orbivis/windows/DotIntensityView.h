@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orbivis/windows/ViewForm.h"
 #include "orbivis/physics/WaveKernel.h"
+#include "orbivis/windows/ViewForm.h"
 #include "platform/numbers/Random.h"
 
 #include <vector>
@@ -30,8 +30,7 @@ double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, dou
 // |psi|^2 of every point of the upper-left quarter in drawing order:
 // i from W2 down to 0, within it j from H2 down to 0. Spread over up to
 // `threads` threads; the values are those of quarterPlaneDensity.
-std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int H2, double P,
-                                          unsigned threads);
+std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int H2, double P, unsigned threads);
 
 // Lights the pixels of the dot picture: for each point in drawing order
 // with a density v <> 0, four trials with a new u each, at (i, j),
@@ -40,8 +39,8 @@ std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int 
 // density 0 draw no numbers. The draws are those of `random` in this
 // order, whatever the number of threads, and `random` ends where the
 // plain loop would leave it.
-void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH,
-                 double normaliser, platform::Random& random, unsigned threads);
+void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH, double normaliser,
+                 platform::Random& random, unsigned threads);
 
 // A point's four trials as bounds on the shifted generator state s of a
 // draw (u = s / 2^32): s < lit lights the pixel, s > dark leaves it; in
@@ -62,8 +61,8 @@ TrialThresholds exactTrialThresholds(double v, double normaliser);
 // settle nearly every trial; the plain density is computed only where a
 // draw falls between the bounds, or where the bounds cannot tell whether
 // the density is 0.
-void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P,
-              double normaliser, platform::Random& random, unsigned threads);
+void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P, double normaliser,
+              platform::Random& random, unsigned threads);
 
 // The generator's state after `steps` further draws from `state`.
 uint32_t generatorStateAfter(uint32_t state, uint64_t steps);

@@ -22,8 +22,8 @@ static void registerFormulaPictures() {
 namespace orbivis {
 
 namespace {
-constexpr int kMemoWidth = 125;   // px
-constexpr int kMemoHeight = 41;   // px
+constexpr int kMemoWidth = 125;  // px
+constexpr int kMemoHeight = 41;  // px
 }  // namespace
 
 QImage formulaPicture(const QString& name) {

@@ -4,10 +4,10 @@
 #include "platform/Appearance.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
+#include "platform/numbers/Numbers.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -162,9 +162,7 @@ void ParticleDialog::RadioGroup1Click() {
     pendingMass_ = particleMass(x, RadioGroup1->itemIndex());
 }
 
-void ParticleDialog::showCharge() {
-    Edit2->setText(platform::IntText(platform::Round(pendingCharge_)));
-}
+void ParticleDialog::showCharge() { Edit2->setText(platform::IntText(platform::Round(pendingCharge_))); }
 
 void ParticleDialog::SpinButton1DownClick() {
     pendingCharge_ -= 1;

@@ -2,9 +2,9 @@
 
 #include "orbivis/windows/ViewerMainWindow.h"
 
-#include "orbivis/windows/ParticleDialog.h"
 #include "orbivis/physics/Physics.h"
 #include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/ParticleDialog.h"
 #include "platform/Edit.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
@@ -78,9 +78,7 @@ void ViewerMainWindow::chooseOrbitParticle(QAction* item, double mass, const QSt
     recomputeParticles(false);
 }
 
-void ViewerMainWindow::Elektron1Click() {
-    chooseOrbitParticle(Elektron1, Constants::Elektronenmasse, "Elektron");
-}
+void ViewerMainWindow::Elektron1Click() { chooseOrbitParticle(Elektron1, Constants::Elektronenmasse, "Elektron"); }
 
 void ViewerMainWindow::Myon1Click() { chooseOrbitParticle(Myon1, Constants::Myonmasse, "Myon"); }
 

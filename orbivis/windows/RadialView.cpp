@@ -3,8 +3,8 @@
 #include "orbivis/physics/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/Hints.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/Screen.h"
+#include "platform/numbers/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +19,12 @@ constexpr int kAxisX = 15;        // px, the value axis and the curve's r = 0
 double radialCurveValue(const WaveKernel& kernel, RadialCurve curve) {
     const double R = kernel.RadialFkt();
     switch (curve) {
-    case RadialCurve::R: return R;
-    case RadialCurve::RSquared: return R * R;
-    case RadialCurve::r2RSquared: {
-        const double rR = R * kernel.Radius;
-        return rR * rR;
-    }
+        case RadialCurve::R: return R;
+        case RadialCurve::RSquared: return R * R;
+        case RadialCurve::r2RSquared: {
+            const double rR = R * kernel.Radius;
+            return rR * rR;
+        }
     }
     return R;
 }
@@ -51,8 +51,8 @@ RadialTicks radialTicks(int size) {
         int largestSize;
         int spacing;
     };
-    static constexpr Band kBands[] = {{6, 1},    {11, 2},   {21, 4},   {41, 8},   {61, 10},
-                                      {91, 20},  {151, 40}, {250, 50}, {400, 100}};
+    static constexpr Band kBands[] = {{6, 1},   {11, 2},   {21, 4},   {41, 8},   {61, 10},
+                                      {91, 20}, {151, 40}, {250, 50}, {400, 100}};
     if (size <= 6)
         return {1, std::max(size, 0)};
     for (const Band& band : kBands)
@@ -64,16 +64,15 @@ RadialTicks radialTicks(int size) {
 double radialExpectation(int n, int l) { return (3.0 * n * n - double(l * (l + 1))) / 2.0; }
 
 QString expectationHint(double expectation, const QString& unit) {
-    return QStringLiteral("radialer Erwartungswert :") + platform::FixedText(expectation, 3, 1)
-           + QStringLiteral(" [") + unit + QStringLiteral("]");
+    return QStringLiteral("radialer Erwartungswert :") + platform::FixedText(expectation, 3, 1) + QStringLiteral(" [") +
+           unit + QStringLiteral("]");
 }
 
 RadialView::RadialView(QWidget* parent)
-    : ViewForm(QStringLiteral("Form5"),
-               {.windowNumber = kWindowNumber,
-                .redrawRequest = &ProgramState::NeuRadial,
-                .emptyColor = platform::clWhite},
-               parent) {
+    : ViewForm(
+          QStringLiteral("Form5"),
+          {.windowNumber = kWindowNumber, .redrawRequest = &ProgramState::NeuRadial, .emptyColor = platform::clWhite},
+          parent) {
     setCaption(QStringLiteral("Radial Function"));
     setHint(QStringLiteral("Radial Function"));
 

@@ -2,11 +2,11 @@
 
 #include "orbivis/windows/ViewerMainWindow.h"
 
+#include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ColoredView.h"
 #include "orbivis/windows/DotIntensityView.h"
 #include "orbivis/windows/FormulaView.h"
 #include "orbivis/windows/MainWindowSupport.h"
-#include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/RadialView.h"
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/SphericalView.h"
@@ -34,8 +34,8 @@ void ViewerMainWindow::Timer1Timer() {
     ProgramState& s = state();
     if (s.Bereit != 1)
         return;
-    const bool requested = s.NeuPunktdichte == 1 || s.NeuKugel == 1 || s.Neu3D == 1
-                           || s.NeuFormel == 1 || s.NeuRadial == 1 || s.NeuFarbig == 1;
+    const bool requested = s.NeuPunktdichte == 1 || s.NeuKugel == 1 || s.Neu3D == 1 || s.NeuFormel == 1 ||
+                           s.NeuRadial == 1 || s.NeuFarbig == 1;
     // A number still being typed is not drawn; the pass follows once the
     // field is left.
     if (requested && s.quantumNumbersValid())
@@ -106,23 +106,23 @@ void ViewerMainWindow::ZeichneFenster() {
             Form6->FormPaint();
         const QString radial = "State: Calculating Radial Function";
         switch (RadioGroup1->itemIndex()) {
-        case 1:
-            setStatus(radial + QString(9, ' '), true);
-            if (s.NeuRadial == 1)
-                Form5->FormPaint();
-            break;
-        case 2:
-            setStatus(radial + QString(20, ' '), true);
-            setStatus(radial + QString(9, ' '), false);
-            if (s.NeuRadial == 1)
-                Form5->FormPaint2();
-            break;
-        default:
-            setStatus(radial + QString(20, ' '), true);
-            setStatus(radial + QString(9, ' '), false);
-            if (s.NeuRadial == 1)
-                Form5->FormPaint3();
-            break;
+            case 1:
+                setStatus(radial + QString(9, ' '), true);
+                if (s.NeuRadial == 1)
+                    Form5->FormPaint();
+                break;
+            case 2:
+                setStatus(radial + QString(20, ' '), true);
+                setStatus(radial + QString(9, ' '), false);
+                if (s.NeuRadial == 1)
+                    Form5->FormPaint2();
+                break;
+            default:
+                setStatus(radial + QString(20, ' '), true);
+                setStatus(radial + QString(9, ' '), false);
+                if (s.NeuRadial == 1)
+                    Form5->FormPaint3();
+                break;
         }
     } catch (const std::exception& error) {
         restore(cursorSet);

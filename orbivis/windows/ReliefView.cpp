@@ -1,10 +1,10 @@
 #include "orbivis/windows/ReliefView.h"
 
-#include "orbivis/windows/ClippedLine.h"
-#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/DensityEnclosure.h"
 #include "orbivis/physics/ForkJoin.h"
+#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/RadialBatch.h"
+#include "orbivis/windows/ClippedLine.h"
 #include "platform/Colors.h"
 #include "platform/Screen.h"
 
@@ -16,9 +16,9 @@
 namespace orbivis {
 
 namespace {
-constexpr int kWindowNumber = 2;      // this window's value of MaxFenster
+constexpr int kWindowNumber = 2;        // this window's value of MaxFenster
 constexpr int kMaxProfileWidth = 1400;  // px
-constexpr int kProfileMargin = 5;     // px left out at both ends of a profile
+constexpr int kProfileMargin = 5;       // px left out at both ends of a profile
 constexpr double kHalfPi = 1.5707963267948966;
 }  // namespace
 
@@ -92,8 +92,8 @@ void rowRadialValues(const WaveKernel& kernel, int j, int H2, const ProfileDista
 
 }  // namespace
 
-std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
-                                    int xmax, double P, unsigned threads) {
+std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
+                                    double P, unsigned threads) {
     const int first = kProfileMargin, last = xmax - kProfileMargin;
     const size_t count = profilePoints(xmax);
     if (count == 0 || rows.empty())
@@ -125,13 +125,20 @@ namespace {
 // thread: each brings its own Scratch.
 class ReliefRowRule {
 public:
-    ReliefRowRule(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax, double P,
-                  double hs)
-        : kernel_(kernel), rows_(rows), W2_(CW / 2), H2_(CH / 2), first_(kProfileMargin),
-          last_(xmax - kProfileMargin), points_(profilePoints(xmax)), P_(P), hs_(hs),
+    ReliefRowRule(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax, double P, double hs)
+        : kernel_(kernel),
+          rows_(rows),
+          W2_(CW / 2),
+          H2_(CH / 2),
+          first_(kProfileMargin),
+          last_(xmax - kProfileMargin),
+          points_(profilePoints(xmax)),
+          P_(P),
+          hs_(hs),
           // trunc(base - v hs) never grows with v when hs >= 0: where both
           // ends of an enclosure of v give one y, so does the plain v.
-          enclosed_(std::isfinite(hs) && hs >= 0.0 && kernel.valid()), distances_(profileDistances(first_, last_, W2_)),
+          enclosed_(std::isfinite(hs) && hs >= 0.0 && kernel.valid()),
+          distances_(profileDistances(first_, last_, W2_)),
           enclosure_(kernel, P) {}
 
     // Points of a row; 0 when the profiles are empty.
@@ -168,8 +175,8 @@ public:
             int top = 0, bottom = 0;
             if (high == 0.0)
                 out[i - first_] = kNoReliefPoint;  // v is exactly 0
-            else if (low > 0.0 && reliefScreenY(base, high, hs_, top) && reliefScreenY(base, low, hs_, bottom)
-                     && top == bottom)
+            else if (low > 0.0 && reliefScreenY(base, high, hs_, top) && reliefScreenY(base, low, hs_, bottom) &&
+                     top == bottom)
                 out[i - first_] = top;
             else
                 out[i - first_] = plainY(i, j, base, scratch.plain);
@@ -201,7 +208,11 @@ private:
 class ReliefPainter {
 public:
     ReliefPainter(QImage& image, int CH, int xmax, QRgb color)
-        : plane_(image), H2_(CH / 2), first_(kProfileMargin), last_(xmax - kProfileMargin), color_(color),
+        : plane_(image),
+          H2_(CH / 2),
+          first_(kProfileMargin),
+          last_(xmax - kProfileMargin),
+          color_(color),
           // Horizon columns H2 + i - j div 2 run from 5 (j = CH) to
           // H2 + last; each holds the smallest screen y drawn in it, CH at
           // first.
@@ -259,8 +270,7 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
     const ReliefRowRule rule(kernel, rows, CW, CH, xmax, P, hs);
     const size_t count = rule.pointsPerRow();
     std::vector<int> screenYs(rows.size() * count, kNoReliefPoint);
-    const unsigned parts =
-        count == 0 ? 1u : std::min(threads, usefulThreads(long(screenYs.size()), kPointsPerThread));
+    const unsigned parts = count == 0 ? 1u : std::min(threads, usefulThreads(long(screenYs.size()), kPointsPerThread));
     // Rows are taken in order by whichever thread is free; each is marked
     // once its ys are written.
     std::atomic<size_t> nextRow{0};
@@ -297,8 +307,8 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
     return painter.pen();
 }
 
-QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,
-                  int xmax, double hs, QRgb color) {
+QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH, int xmax,
+                  double hs, QRgb color) {
     const int H2 = CH / 2;
     const size_t count = profilePoints(xmax);
     std::vector<int> screenYs(densities.size(), kNoReliefPoint);
@@ -320,9 +330,7 @@ QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector
 
 ReliefView::ReliefView(QWidget* parent)
     : ViewForm(QStringLiteral("Form2"),
-               {.windowNumber = kWindowNumber,
-                .redrawRequest = &ProgramState::Neu3D,
-                .emptyColor = platform::clWhite},
+               {.windowNumber = kWindowNumber, .redrawRequest = &ProgramState::Neu3D, .emptyColor = platform::clWhite},
                parent) {
     setCaption(QStringLiteral("3-dim Representation of |Psi|^2"));
     setHint(QStringLiteral("3-dim Representation"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orbivis/windows/ViewForm.h"
 #include "orbivis/physics/WaveKernel.h"
+#include "orbivis/windows/ViewForm.h"
 
 #include <QImage>
 #include <QPoint>
@@ -37,8 +37,8 @@ int reliefWidth(int CW);
 // values each; none when xmax < 10), centre (CW div 2, CH div 2), P pixels
 // per length unit. Spread over up to `threads` threads; the values are
 // those of the plain loop.
-std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
-                                    int xmax, double P, unsigned threads);
+std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
+                                    double P, unsigned threads);
 
 // Screen y of a relief point of value v over the base line `base` with the
 // height scale hs: trunc(base - v hs), kept within +-2^28 so that a value
@@ -86,8 +86,8 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<int>& screenYs, int CH, int xmax,
                   QRgb color);
 // The same from the densities and the height scale hs (reliefScreenY).
-QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH,
-                  int xmax, double hs, QRgb color);
+QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH, int xmax,
+                  double hs, QRgb color);
 
 // The 3-D relief view, window object "Form2": |psi|^2 over a plane through the z axis as an oblique
 // relief with hidden lines removed.

@@ -2,8 +2,8 @@
 
 #include "orbivis/physics/ProgramState.h"
 #include "platform/Colors.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/Screen.h"
+#include "platform/numbers/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,18 +28,17 @@ double sphericalMaximum(WaveKernel kernel) {
 }
 
 QString sphericalCaption(int l, int m) {
-    const QString function = m == 0 ? QStringLiteral("|Spherical Function|^2")
-                                    : QStringLiteral("|associated Spherical Function|^2");
-    return QStringLiteral("|Y(") + platform::IntText(l) + QLatin1Char(',') + platform::IntText(m)
-           + QStringLiteral(")|^2: ") + function;
+    const QString function =
+        m == 0 ? QStringLiteral("|Spherical Function|^2") : QStringLiteral("|associated Spherical Function|^2");
+    return QStringLiteral("|Y(") + platform::IntText(l) + QLatin1Char(',') + platform::IntText(m) +
+           QStringLiteral(")|^2: ") + function;
 }
 
 SphericalView::SphericalView(QWidget* parent)
-    : ViewForm(QStringLiteral("Form6"),
-               {.windowNumber = kWindowNumber,
-                .redrawRequest = &ProgramState::NeuKugel,
-                .emptyColor = platform::clWhite},
-               parent) {
+    : ViewForm(
+          QStringLiteral("Form6"),
+          {.windowNumber = kWindowNumber, .redrawRequest = &ProgramState::NeuKugel, .emptyColor = platform::clWhite},
+          parent) {
     setCaption(QStringLiteral("Spherical Function"));
     setHint(QStringLiteral("Spherical Function"));
     QFont windowFont(QStringLiteral("Arial"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orbivis/windows/ViewForm.h"
 #include "orbivis/physics/WaveKernel.h"
+#include "orbivis/windows/ViewForm.h"
 
 #include <QString>
 

@@ -34,8 +34,7 @@ void ViewForm::FormLeer() {
 
 bool ViewForm::paintingSuppressed() const {
     const int maxFenster = state().MaxFenster;
-    return windowState() == platform::WindowState::Minimized
-           || (maxFenster != 0 && maxFenster != traits_.windowNumber);
+    return windowState() == platform::WindowState::Minimized || (maxFenster != 0 && maxFenster != traits_.windowNumber);
 }
 
 void ViewForm::fill(platform::TColor color) {

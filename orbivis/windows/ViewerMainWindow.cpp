@@ -2,14 +2,14 @@
 
 #include "orbivis/windows/ViewerMainWindow.h"
 
+#include "orbivis/physics/OrbivisRandom.h"
+#include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/AboutBox.h"
 #include "orbivis/windows/ColoredView.h"
 #include "orbivis/windows/DotIntensityView.h"
 #include "orbivis/windows/FormulaView.h"
 #include "orbivis/windows/MainWindowSupport.h"
-#include "orbivis/physics/OrbivisRandom.h"
 #include "orbivis/windows/ParticleDialog.h"
-#include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/RadialView.h"
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/SphericalView.h"
@@ -41,11 +41,11 @@ ViewerMainWindow* runningMainForm = nullptr;
 
 QString spectroscopicLetter(int l) {
     switch (l) {
-    case 0: return QStringLiteral("S");
-    case 1: return QStringLiteral("P");
-    case 2: return QStringLiteral("D");
-    case 3: return QStringLiteral("F");
-    default: break;
+        case 0: return QStringLiteral("S");
+        case 1: return QStringLiteral("P");
+        case 2: return QStringLiteral("D");
+        case 3: return QStringLiteral("F");
+        default: break;
     }
     if (l < 0 || l <= 12)
         return QString(byteChar(67 + l));
@@ -106,8 +106,7 @@ void ViewerMainWindow::FormDestroy() {
 }
 
 void ViewerMainWindow::FormCreate() {
-    hints_ = std::make_unique<platform::HintTracker>(
-        [this](const QString& hint) { Label7->setCaption(hint); });
+    hints_ = std::make_unique<platform::HintTracker>([this](const QString& hint) { Label7->setCaption(hint); });
     resetState();
     resetOrbivisRandom();
     ProgramState& s = state();

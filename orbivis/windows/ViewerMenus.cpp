@@ -2,19 +2,19 @@
 
 #include "orbivis/windows/ViewerMainWindow.h"
 
+#include "orbivis/physics/ProgramState.h"
+#include "orbivis/physics/WindowLayout.h"
 #include "orbivis/windows/AboutBox.h"
 #include "orbivis/windows/ColoredView.h"
 #include "orbivis/windows/DotIntensityView.h"
 #include "orbivis/windows/FormulaView.h"
-#include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/RadialView.h"
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/SphericalView.h"
-#include "orbivis/physics/WindowLayout.h"
 #include "platform/HelpViewer.h"
-#include "platform/PictureCommands.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
+#include "platform/PictureCommands.h"
 #include "platform/PrintToFit.h"
 #include "platform/Screen.h"
 
@@ -26,8 +26,8 @@
 
 namespace orbivis {
 
-QAction* ViewerMainWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                                const QString& hint, void (ViewerMainWindow::*handler)()) {
+QAction* ViewerMainWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                                       void (ViewerMainWindow::*handler)()) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     action->setProperty("hint", hint);
@@ -48,7 +48,8 @@ void ViewerMainWindow::buildMenus() {
     addMenuItem(file, "Druckereinrichten1", "Setup &Printer...", "", &ViewerMainWindow::Druckereinrichten1Click);
     addMenuItem(file, "Drucken1", "&Print", "", &ViewerMainWindow::Drucken1Click);
     file->addSeparator()->setObjectName("N2");
-    QAction* exit = addMenuItem(file, "FileExitItem", "&Close", "Anwendung beenden", &ViewerMainWindow::FileExitItemClick);
+    QAction* exit =
+        addMenuItem(file, "FileExitItem", "&Close", "Anwendung beenden", &ViewerMainWindow::FileExitItemClick);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Beyond the classic menu: the active view's picture as a file or on the clipboard.
     platform::addPictureCommands(file, mdiArea_);
@@ -76,12 +77,15 @@ void ViewerMainWindow::buildMenus() {
     QMenu* help = menuBar()->addMenu("&?");
     help->setObjectName("Help1");
     help->menuAction()->setProperty("hint", "Hilfethemen");
-    QAction* programHelp = addMenuItem(help, "Programmbedienung1", "&Hilfe", "", &ViewerMainWindow::Programmbedienung1Click);
-    QAction* compendium = addMenuItem(help, "Quantenmechanik1", "&Repetitorium", "", &ViewerMainWindow::Quantenmechanik1Click);
+    QAction* programHelp =
+        addMenuItem(help, "Programmbedienung1", "&Hilfe", "", &ViewerMainWindow::Programmbedienung1Click);
+    QAction* compendium =
+        addMenuItem(help, "Quantenmechanik1", "&Repetitorium", "", &ViewerMainWindow::Quantenmechanik1Click);
     addMenuItem(help, "HelpAboutItem", "&Info", "", &ViewerMainWindow::HelpAboutItemClick);
     // Hidden items keep their keys: a key needs only its menu to be enabled.
     const std::pair<QAction*, void (ViewerMainWindow::*)()> hiddenItems[] = {
-        {programHelp, &ViewerMainWindow::Programmbedienung1Click}, {compendium, &ViewerMainWindow::Quantenmechanik1Click}};
+        {programHelp, &ViewerMainWindow::Programmbedienung1Click},
+        {compendium, &ViewerMainWindow::Quantenmechanik1Click}};
     const QKeySequence keys[] = {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F1)};
     for (int i = 0; i < 2; ++i) {
         auto [item, handler] = hiddenItems[i];
@@ -137,9 +141,7 @@ void ViewerMainWindow::Druckereinrichten1Click() { platform::runPrinterSetup(thi
 
 // The client area as the window paints it: panels and child windows, not
 // the menu bar.
-void ViewerMainWindow::Drucken1Click() {
-    platform::printWidgetToFit(centralWidget(), platform::applicationPrinter());
-}
+void ViewerMainWindow::Drucken1Click() { platform::printWidgetToFit(centralWidget(), platform::applicationPrinter()); }
 
 void ViewerMainWindow::WindowCascadeItemClick() { mdiArea_->cascadeSubWindows(); }
 

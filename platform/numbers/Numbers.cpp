@@ -1,10 +1,10 @@
 #include "platform/numbers/Numbers.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 
 namespace platform {
@@ -37,9 +37,7 @@ int64_t Round(double x) {
     return int64_t(std::nearbyint(x));
 }
 
-int64_t Trunc(double x) {
-    return int64_t(std::trunc(x));
-}
+int64_t Trunc(double x) { return int64_t(std::trunc(x)); }
 
 QString FixedText(double x, int width, int decimals) {
     char buffer[512];
@@ -48,9 +46,7 @@ QString FixedText(double x, int width, int decimals) {
     return QString::fromLatin1(buffer);
 }
 
-QString IntText(int64_t value) {
-    return QString::number(value);
-}
+QString IntText(int64_t value) { return QString::number(value); }
 
 namespace {
 
@@ -63,9 +59,12 @@ int skipBlanks(const QString& text) {
 
 int hexDigit(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
     return -1;
 }
 
@@ -111,13 +110,9 @@ std::optional<int32_t> parseWhole(const QString& text) {
 
 }  // namespace
 
-int32_t ReadWholeNumber32(const QString& text) {
-    return parseWhole(text).value_or(0);
-}
+int32_t ReadWholeNumber32(const QString& text) { return parseWhole(text).value_or(0); }
 
-int16_t ReadWholeNumber(const QString& text) {
-    return int16_t(uint16_t(uint32_t(ReadWholeNumber32(text)) & 0xFFFFu));
-}
+int16_t ReadWholeNumber(const QString& text) { return int16_t(uint16_t(uint32_t(ReadWholeNumber32(text)) & 0xFFFFu)); }
 
 RealReading ReadRealNumber(const QString& text) {
     const int n = int(text.size());
@@ -129,10 +124,16 @@ RealReading ReadRealNumber(const QString& text) {
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         ++i;
     int digits = 0;
-    while (isDigit(i)) { ++i; ++digits; }
+    while (isDigit(i)) {
+        ++i;
+        ++digits;
+    }
     if (i < n && text[i] == QLatin1Char('.')) {
         ++i;
-        while (isDigit(i)) { ++i; ++digits; }
+        while (isDigit(i)) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0)
         return failAt(i);
@@ -142,7 +143,8 @@ RealReading ReadRealNumber(const QString& text) {
             ++i;
         if (!isDigit(i))
             return failAt(i);
-        while (isDigit(i)) ++i;
+        while (isDigit(i))
+            ++i;
     }
     if (i < n)
         return failAt(i);

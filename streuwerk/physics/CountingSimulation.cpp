@@ -8,16 +8,15 @@
 #include <cmath>
 #include <limits>
 
-
 namespace streuwerk {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kTwiceEnergyEv = 8000000.0;   // twice the fixed 4 MeV, in eV
+constexpr double kTwiceEnergyEv = 8000000.0;  // twice the fixed 4 MeV, in eV
 constexpr double kTwiceDegreesPerRadian = 114.591559;
 constexpr double kRadiansPerDegree = 0.017453292;
-constexpr double kSpeedTestImpact = 4.2e-12;   // m
+constexpr double kSpeedTestImpact = 4.2e-12;  // m
 
 }  // namespace
 
@@ -75,20 +74,17 @@ QString CountingSimulation::batchStatusText(bool reachedMaximum) const {
     if (reachedMaximum)
         return QStringLiteral("State: 2000000000 simulated Alpha particles - Maximum reached!");
     const bool enough = state_.Counts[3] + state_.Counts[-3] > 1100;
-    return QStringLiteral("State: ") + platform::IntText(state_.TotalSimulated)
-           + QStringLiteral(" simulated Alpha particles ")
-           + (enough ? QStringLiteral("- enough for comparison")
-                     : QStringLiteral("- not enough for comparison"));
+    return QStringLiteral("State: ") + platform::IntText(state_.TotalSimulated) +
+           QStringLiteral(" simulated Alpha particles ") +
+           (enough ? QStringLiteral("- enough for comparison") : QStringLiteral("- not enough for comparison"));
 }
 
 QString CountingSimulation::pausedStatusText() const {
-    return QStringLiteral("State: ") + platform::IntText(state_.TotalSimulated)
-           + QStringLiteral(" simulierte Alpha-Teilchen - Simulation angehalten");
+    return QStringLiteral("State: ") + platform::IntText(state_.TotalSimulated) +
+           QStringLiteral(" simulierte Alpha-Teilchen - Simulation angehalten");
 }
 
-QString CountingSimulation::erasedStatusText() {
-    return QStringLiteral("State: 0 simulierte Alpha-Teilchen");
-}
+QString CountingSimulation::erasedStatusText() { return QStringLiteral("State: 0 simulierte Alpha-Teilchen"); }
 
 void CountingSimulation::speedTestParticle() {
     ScatteringState& s = state_;

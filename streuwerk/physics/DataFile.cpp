@@ -23,9 +23,7 @@ constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
 // The 1-based line that holds a bin.
 int countLine(int bin) { return bin - SimulationData::kLowestBin + 4; }
 
-bool isBlankOrLineEnd(char c) {
-    return c == ' ' || c == '\t' || c == kCarriageReturn || c == kLineFeed;
-}
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == kCarriageReturn || c == kLineFeed; }
 
 // Splits the text into lines by the rules of the old text-file reader.
 class LineReader {
@@ -92,8 +90,7 @@ std::optional<WholeNumber> readInteger(const QByteArray& line) {
     WholeNumber number;
     number.digits = line.mid(i);
     for (; i < line.size(); ++i)
-        number.value = number.value >= kBeyondEveryRange / 10 ? kBeyondEveryRange
-                                                               : number.value * 10 + (line[i] - '0');
+        number.value = number.value >= kBeyondEveryRange / 10 ? kBeyondEveryRange : number.value * 10 + (line[i] - '0');
     if (negative && number.value != 0) {
         number.value = -number.value;
         number.digits.prepend('-');
@@ -137,9 +134,8 @@ DataFileReading parseDataFile(const QByteArray& text) {
     std::array<WholeNumber, kDataFileLines> numbers;
     for (int line = 1; line <= kDataFileLines; ++line) {
         if (reader.atEnd()) {
-            reading.error = QStringLiteral("The data file ends after %1 lines; it must hold %2.")
-                                .arg(line - 1)
-                                .arg(kDataFileLines);
+            reading.error =
+                QStringLiteral("The data file ends after %1 lines; it must hold %2.").arg(line - 1).arg(kDataFileLines);
             return reading;
         }
         const QByteArray lineText = reader.next();
@@ -162,9 +158,8 @@ DataFileReading parseDataFile(const QByteArray& text) {
     };
     constexpr int64_t kShortLowest = std::numeric_limits<int16_t>::min();
     constexpr int64_t kShortHighest = std::numeric_limits<int16_t>::max();
-    const Range ranges[] = {{1, 0, ScatteringState::kMaxSimulated},
-                            {2, kShortLowest, kShortHighest},
-                            {3, kShortLowest, kShortHighest}};
+    const Range ranges[] = {
+        {1, 0, ScatteringState::kMaxSimulated}, {2, kShortLowest, kShortHighest}, {3, kShortLowest, kShortHighest}};
     for (const Range& range : ranges) {
         const WholeNumber& number = numbers[size_t(range.line - 1)];
         if (number.value < range.lowest || number.value > range.highest) {
@@ -183,10 +178,11 @@ DataFileReading parseDataFile(const QByteArray& text) {
     for (int k = 1; k <= SimulationData::kHighestBin; ++k) {
         const int64_t bothSides = numbers[size_t(countLine(-k) - 1)].value + numbers[size_t(countLine(k) - 1)].value;
         if (bothSides > kLargestCount) {
-            reading.error = QStringLiteral("Lines %1 and %2 of the data file hold %3 hits together at %4°, more than %5.")
-                                .arg(countLine(-k))
-                                .arg(countLine(k))
-                                .arg(platform::IntText(bothSides), platform::IntText(k), platform::IntText(kLargestCount));
+            reading.error =
+                QStringLiteral("Lines %1 and %2 of the data file hold %3 hits together at %4°, more than %5.")
+                    .arg(countLine(-k))
+                    .arg(countLine(k))
+                    .arg(platform::IntText(bothSides), platform::IntText(k), platform::IntText(kLargestCount));
             return reading;
         }
     }

@@ -12,9 +12,9 @@ struct SimulationData {
     static constexpr int kLowestBin = -179;
     static constexpr int kHighestBin = 179;
 
-    int32_t totalSimulated = 0;  // 0..2 000 000 000
-    int16_t charge = 79;         // position of the charge scroll bar
-    int16_t chargeKnown = 1;     // 0: the charge is hidden
+    int32_t totalSimulated = 0;                                  // 0..2 000 000 000
+    int16_t charge = 79;                                         // position of the charge scroll bar
+    int16_t chargeKnown = 1;                                     // 0: the charge is hidden
     std::array<int32_t, kHighestBin - kLowestBin + 1> counts{};  // bins -179..179
 
     int32_t& count(int bin) { return counts[size_t(bin - kLowestBin)]; }

@@ -9,9 +9,9 @@ namespace streuwerk {
 
 // The random part of one emitted demo particle.
 struct DemoShot {
-    double random = 0.0;   // u × 1049800000, u uniform in [0, 1)
-    double angle = 0.0;    // 180 − ⁴√random, degrees
-    int16_t azimuth = 0;   // degrees, 0..359
+    double random = 0.0;  // u × 1049800000, u uniform in [0, 1)
+    double angle = 0.0;   // 180 − ⁴√random, degrees
+    int16_t azimuth = 0;  // degrees, 0..359
 };
 
 // Draws a particle's angle and then its azimuth.

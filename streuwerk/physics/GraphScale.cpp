@@ -45,12 +45,8 @@ int GraphScale::barTop(double hits) const {
     return int(platform::Trunc(plotHeight_ - plotHeight_ * std::log(hits) / logHeight_)) - halfDecade_;
 }
 
-double GraphScale::curveAt(double thetaDegrees) const {
-    return curve_ / fourthPower(sinDegrees(thetaDegrees / 2.0));
-}
+double GraphScale::curveAt(double thetaDegrees) const { return curve_ / fourthPower(sinDegrees(thetaDegrees / 2.0)); }
 
-double GraphScale::referenceScale(double firstReferenceCount) const {
-    return curveAt(15.0) / firstReferenceCount;
-}
+double GraphScale::referenceScale(double firstReferenceCount) const { return curveAt(15.0) / firstReferenceCount; }
 
 }  // namespace streuwerk

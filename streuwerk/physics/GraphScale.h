@@ -12,10 +12,10 @@ public:
     GraphScale(const BinCounts& counts, int maxBin, int firstAngle, int clientHeight);
 
     bool hasData() const { return hasData_; }
-    int decades() const { return decades_; }           // D
-    double curveConstant() const { return curve_; }    // K
-    int plotHeight() const { return plotHeight_; }     // Hy
-    int halfDecade() const { return halfDecade_; }     // dy
+    int decades() const { return decades_; }         // D
+    double curveConstant() const { return curve_; }  // K
+    int plotHeight() const { return plotHeight_; }   // Hy
+    int halfDecade() const { return halfDecade_; }   // dy
 
     // Height of the grid line of decade i (the value 10^i).
     int gridHeight(int decade) const;

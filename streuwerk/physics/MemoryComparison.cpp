@@ -45,15 +45,15 @@ MemoryComparison compareMemories(const DataMemory& memory1, const DataMemory& me
 QString comparisonResultText(const MemoryComparison& comparison) {
     if (!comparison.hasResult())
         return QStringLiteral("?");
-    return QStringLiteral("=") + platform::FixedText(comparison.mean, 4, 3) + QStringLiteral("±")
-           + platform::FixedText(comparison.spread, 4, 3);
+    return QStringLiteral("=") + platform::FixedText(comparison.mean, 4, 3) + QStringLiteral("±") +
+           platform::FixedText(comparison.spread, 4, 3);
 }
 
 QString comparisonCountText(const MemoryComparison& comparison) {
     if (!comparison.hasResult())
         return QStringLiteral("zu wenig Datenmaterial");
-    return QStringLiteral("Der Mittelwert wurde aus ") + platform::IntText(comparison.count)
-           + QStringLiteral(" Werten berechnet");
+    return QStringLiteral("Der Mittelwert wurde aus ") + platform::IntText(comparison.count) +
+           QStringLiteral(" Werten berechnet");
 }
 
 int64_t impliedCharge(int guessMemory, double ratioMean, int32_t memory1Charge, int32_t memory2Charge) {
@@ -67,8 +67,7 @@ int64_t impliedCharge(int guessMemory, double ratioMean, int32_t memory1Charge, 
     return -1;
 }
 
-Judgement judgeEstimate(int guessMemory, int estimate, double ratioMean, int32_t memory1Charge,
-                        int32_t memory2Charge) {
+Judgement judgeEstimate(int guessMemory, int estimate, double ratioMean, int32_t memory1Charge, int32_t memory2Charge) {
     Judgement judgement;
     judgement.memoryText = QStringLiteral("Die Kernladungszahl der zu Speicher ") + platform::IntText(guessMemory);
     judgement.trueCharge = guessMemory == 1 ? memory1Charge : memory2Charge;

@@ -17,10 +17,10 @@ DataMemory foldIntoMemory(const BinCounts& counts, int32_t totalSimulated);
 
 // The result of comparing the relative hit rates of two memories.
 struct MemoryComparison {
-    int16_t count = 0;              // angles that entered the average
+    int16_t count = 0;                 // angles that entered the average
     std::array<double, 178> ratios{};  // the first `count` entries hold the ratios, by angle
-    double mean = 0.0;              // 0 with fewer than two ratios
-    double spread = 0.0;            // sample standard deviation; 0 with fewer than two ratios
+    double mean = 0.0;                 // 0 with fewer than two ratios
+    double spread = 0.0;               // sample standard deviation; 0 with fewer than two ratios
 
     bool hasResult() const { return count >= 2; }
 };
@@ -47,14 +47,13 @@ int64_t impliedCharge(int guessMemory, double ratioMean, int32_t memory1Charge, 
 
 // The verdict on the student's estimate of the guessed memory's charge.
 struct Judgement {
-    QString memoryText;     // "Die Kernladungszahl der zu Speicher 1"
+    QString memoryText;  // "Die Kernladungszahl der zu Speicher 1"
     int32_t trueCharge = 0;
     bool correct = false;
     bool showHint = false;  // the estimate matches the data but not the truth
 };
 
 // Judges `estimate` for memory `guessMemory` (1 or 2).
-Judgement judgeEstimate(int guessMemory, int estimate, double ratioMean, int32_t memory1Charge,
-                        int32_t memory2Charge);
+Judgement judgeEstimate(int guessMemory, int estimate, double ratioMean, int32_t memory1Charge, int32_t memory2Charge);
 
 }  // namespace streuwerk

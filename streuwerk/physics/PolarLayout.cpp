@@ -39,9 +39,7 @@ QPoint PolarLayout::onCircle(double angle, double diameter) const {
 QPoint PolarLayout::tickInner(int k) const { return onCircle(scaleAngle(k), outer_); }
 QPoint PolarLayout::tickOuter(int k) const { return onCircle(scaleAngle(k), outer_ + 12); }
 
-QPoint PolarLayout::labelCorner(int k) const {
-    return onCircle(scaleAngle(k), outer_ + 29) - QPoint(9, 5);
-}
+QPoint PolarLayout::labelCorner(int k) const { return onCircle(scaleAngle(k), outer_ + 29) - QPoint(9, 5); }
 
 QPoint PolarLayout::sketchTip() const { return onCircle(-50.0 * kPi / 180.0, inner_ - 4); }
 

@@ -10,7 +10,8 @@ namespace {
 
 // Historical measurements: angle in degrees and relative counts.
 constexpr std::array<double, 15> kReferenceAngles{15, 22.5, 30, 37.5, 45, 60, 75, 105, 120, 135, 150, 0, 0, 0, 0};
-constexpr std::array<double, 15> kReferenceCounts{132000, 27300, 7800, 3300, 1435, 477, 211, 69.5, 51.9, 43.0, 33.1, 0, 0, 0, 0};
+constexpr std::array<double, 15> kReferenceCounts{132000, 27300, 7800, 3300, 1435, 477, 211, 69.5,
+                                                  51.9,   43.0,  33.1, 0,    0,    0,   0};
 
 }  // namespace
 
@@ -31,8 +32,6 @@ ScatteringState& scatteringState() {
     return state;
 }
 
-uint32_t timeOfDaySeed() {
-    return uint32_t(QTime::currentTime().msecsSinceStartOfDay());
-}
+uint32_t timeOfDaySeed() { return uint32_t(QTime::currentTime().msecsSinceStartOfDay()); }
 
 }  // namespace streuwerk

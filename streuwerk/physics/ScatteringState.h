@@ -60,26 +60,26 @@ struct ScatteringState {
     PixelRect MarkerRect;
     PixelRect MarkerSourceRect{1, 1, 7, 7};
     bool MarkerShown = false;
-    QString AngleText;               // read-out at the top of the trajectory view
+    QString AngleText;  // read-out at the top of the trajectory view
     bool TrajectoryRunning = false;
     bool Dragging = false;
-    int16_t DragY = 0;               // px, top of the source shape while dragging
+    int16_t DragY = 0;  // px, top of the source shape while dragging
     bool ShotRequested = false;
-    uint32_t PenColor = 0;           // 0x00BBGGRR
-    int16_t PenWidth = 0;            // px; 0 draws like 1
+    uint32_t PenColor = 0;  // 0x00BBGGRR
+    int16_t PenWidth = 0;   // px; 0 draws like 1
 
     // --- simulation parameters and result store
     BinCounts Counts;
-    int32_t TotalSimulated = 0;      // at most kMaxSimulated
-    int16_t MaxBin = 0;              // signed bin of the largest two-sided sum
+    int32_t TotalSimulated = 0;  // at most kMaxSimulated
+    int16_t MaxBin = 0;          // signed bin of the largest two-sided sum
     int32_t MaxCount = 0;
-    int16_t SimCharge = 79;          // Z of the data in Counts, 39..100
-    double CoulombConst = 0.0;       // V·m, 2·Z·e/(4π·ε0)
-    double MaxImpact = 4.4e-12;      // m
-    double SinOneDegree = 0.0;       // sin(π/180), set at start-up
-    double SampledB = 0.0;           // m
-    double SimAngle = 0.0;           // degrees
-    int16_t ParticlesPerTick = 0;    // at least 2 after the speed test
+    int16_t SimCharge = 79;        // Z of the data in Counts, 39..100
+    double CoulombConst = 0.0;     // V·m, 2·Z·e/(4π·ε0)
+    double MaxImpact = 4.4e-12;    // m
+    double SinOneDegree = 0.0;     // sin(π/180), set at start-up
+    double SampledB = 0.0;         // m
+    double SimAngle = 0.0;         // degrees
+    int16_t ParticlesPerTick = 0;  // at least 2 after the speed test
     bool SimStopped = true;
     bool SpeedTested = false;
     int16_t ChargeKnown = 0;
@@ -93,13 +93,13 @@ struct ScatteringState {
 
     // --- animation state
     bool AnimationRunning = false;
-    int16_t ActivityLevel = 0;       // 6 weak, 3 average, 1 high; 6 once the screen exists
-    int16_t FlightTicks = 0;         // 0: no particle in flight
-    double DemoAngle = 0.0;          // degrees, then the slope of the track
+    int16_t ActivityLevel = 0;  // 6 weak, 3 average, 1 high; 6 once the screen exists
+    int16_t FlightTicks = 0;    // 0: no particle in flight
+    double DemoAngle = 0.0;     // degrees, then the slope of the track
     double DemoRandom = 0.0;
     int16_t FlashX = 0;
     int16_t FlashY = 0;
-    int16_t FlashAzimuth = 0;        // degrees, 0..359
+    int16_t FlashAzimuth = 0;  // degrees, 0..359
     int16_t SetupCenterX = 0;
     int16_t SetupCenterY = 0;
     int16_t ScreenRadius = 0;
@@ -114,14 +114,14 @@ struct ScatteringState {
     std::array<double, 15> ReferenceCounts{};
 
     // --- graph
-    int16_t FirstAngle = 1;          // the first angle the graph draws
+    int16_t FirstAngle = 1;  // the first angle the graph draws
 
     // --- memory comparison
-    int16_t GuessMemory = 0;         // 1 or 2: memory whose charge the student estimates
-    int16_t CompareCount = 0;        // angles that entered the last comparison
+    int16_t GuessMemory = 0;           // 1 or 2: memory whose charge the student estimates
+    int16_t CompareCount = 0;          // angles that entered the last comparison
     std::array<double, 178> Ratios{};  // entries 1..178 at [0..177], in angle order
-    double RatioMean = 0.0;          // 0 with fewer than two ratios
-    double RatioSpread = 0.0;        // sample standard deviation; 0 with fewer than two ratios
+    double RatioMean = 0.0;            // 0 with fewer than two ratios
+    double RatioSpread = 0.0;          // sample standard deviation; 0 with fewer than two ratios
 
     // The one generator of the program.
     platform::Random RandomGenerator{0};

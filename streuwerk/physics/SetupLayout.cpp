@@ -5,7 +5,10 @@
 namespace streuwerk {
 
 SetupLayout::SetupLayout(int width, int height)
-    : width(width), height(height), centerX(width / 2), centerY(height / 2),
+    : width(width),
+      height(height),
+      centerX(width / 2),
+      centerY(height / 2),
       screenRadius(std::min(centerX, centerY) - 10) {}
 
 QRect SetupLayout::screenShape() const {

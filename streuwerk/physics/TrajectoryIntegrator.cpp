@@ -54,9 +54,7 @@ void TrajectoryIntegrator::step() {
     s.PosY += s.VelY * s.TimeStep;
 }
 
-bool TrajectoryIntegrator::finished() const {
-    return state_.Distance > 3e-12 * state_.ViewWidth / 1600.0;
-}
+bool TrajectoryIntegrator::finished() const { return state_.Distance > 3e-12 * state_.ViewWidth / 1600.0; }
 
 QPoint TrajectoryIntegrator::screenPosition() const {
     const ScatteringState& s = state_;
@@ -80,8 +78,8 @@ QString TrajectoryIntegrator::formulaAngleText() const {
     const ScatteringState& s = state_;
     QString angle = QStringLiteral("180");  // b = 0: the particle never left the axis
     if (std::fabs(s.PosY) > 0.0) {
-        const double tanHalf = s.TrajectoryCharge * kCoulombJouleFm / 2.0 / s.ImpactParameter
-                               / s.AlphaEnergy / kJoulePerMeV;
+        const double tanHalf =
+            s.TrajectoryCharge * kCoulombJouleFm / 2.0 / s.ImpactParameter / s.AlphaEnergy / kJoulePerMeV;
         angle = platform::FixedText(std::fabs(std::atan(tanHalf) * 360.0 / kPi), 3, 1);
     }
     return QStringLiteral("scattering angle from formla: ") + angle + QStringLiteral("° ");

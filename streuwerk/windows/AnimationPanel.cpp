@@ -6,8 +6,8 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpinButton.h"
 #include "streuwerk/physics/ScatteringState.h"
-#include "streuwerk/windows/ScintillationScreen.h"
 #include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/ScintillationScreen.h"
 
 #include <QPushButton>
 

@@ -10,7 +10,7 @@ class Edit;
 class Label;
 class RadioGroup;
 class SpinButton;
-}
+}  // namespace platform
 
 namespace streuwerk {
 

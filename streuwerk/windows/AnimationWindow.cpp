@@ -1,10 +1,10 @@
 #include "streuwerk/windows/AnimationWindow.h"
 
-#include "streuwerk/windows/DemoAnimation.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/SetupLayout.h"
-#include "streuwerk/windows/Shape.h"
+#include "streuwerk/windows/DemoAnimation.h"
 #include "streuwerk/windows/ScintillationScreen.h"
+#include "streuwerk/windows/Shape.h"
 
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -21,23 +21,22 @@ using platform::PenStyle;
 
 }  // namespace
 
-AnimationWindow::AnimationWindow(QWidget* parent)
-    : platform::MdiForm(QStringLiteral("trickFilmwindow"), parent) {
+AnimationWindow::AnimationWindow(QWidget* parent) : platform::MdiForm(QStringLiteral("trickFilmwindow"), parent) {
     setCaption(QStringLiteral("Setup of Experiment: Demonstrativ Scattering"));
     setColor(platform::toQRgb(platform::clBlack));
     Image1.setImage(&picture);
     // The invisible screen shape lies below the others, so that source,
     // aperture and foil keep their own hints.
     Shape1 = new Shape(Shape::Kind::Ellipse, Pen{platform::clBlack, 1, PenStyle::Clear, PenMode::Copy},
-                        Brush{platform::clWhite, BrushStyle::Clear}, QStringLiteral("Shape1"),
-                        QStringLiteral("Szintialltionsschirm"), this);
+                       Brush{platform::clWhite, BrushStyle::Clear}, QStringLiteral("Shape1"),
+                       QStringLiteral("Szintialltionsschirm"), this);
     AlphaStrahler = new Shape(Shape::Kind::Rectangle, Pen{platform::clRed}, Brush{platform::clRed},
-                               QStringLiteral("AlphaStrahler"), QStringLiteral("Alpha-Teilchenstrahler"), this);
+                              QStringLiteral("AlphaStrahler"), QStringLiteral("Alpha-Teilchenstrahler"), this);
     goldfolie = new Shape(Shape::Kind::Rectangle, Pen{platform::clYellow}, Brush{platform::clYellow},
-                           QStringLiteral("goldfolie"), QStringLiteral("Goldfolie"), this);
+                          QStringLiteral("goldfolie"), QStringLiteral("Goldfolie"), this);
     Blende1 = new Shape(Shape::Kind::Ellipse, Pen{platform::clSilver, 8, PenStyle::Solid, PenMode::Copy},
-                         Brush{platform::clWhite, BrushStyle::Clear}, QStringLiteral("Blende1"),
-                         QStringLiteral("Blende"), this);
+                        Brush{platform::clWhite, BrushStyle::Clear}, QStringLiteral("Blende1"),
+                        QStringLiteral("Blende"), this);
 }
 
 void AnimationWindow::FormCreate() {
@@ -46,8 +45,8 @@ void AnimationWindow::FormCreate() {
     s.AnimationRunning = false;
     setColor(platform::toQRgb(platform::clBlack));
     if (QMdiSubWindow* window = frame()) {
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowMinMaxButtonsHint);
+        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowMinMaxButtonsHint);
         window->show();
         window->raise();
     }

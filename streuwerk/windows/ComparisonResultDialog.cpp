@@ -4,11 +4,11 @@
 #include "platform/Edit.h"
 #include "platform/HelpViewer.h"
 #include "platform/Label.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/ScrollBar.h"
-#include "streuwerk/windows/SolutionDialog.h"
+#include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/MemoryComparison.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/SolutionDialog.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -55,17 +55,19 @@ ComparisonResultDialog::ComparisonResultDialog(SolutionDialog* solution, QWidget
     setWindowTitle(QStringLiteral("Ergebnis des Speichervergleichs"));
     setFixedSize(500, 470);
 
-    platform::Label* heading = text(this, QStringLiteral("Label1"), QStringLiteral("Der Vergleich ergab:"), kMargin, 12);
+    platform::Label* heading =
+        text(this, QStringLiteral("Label1"), QStringLiteral("Der Vergleich ergab:"), kMargin, 12);
     platform::Font bold;
     bold.bold = true;
     platform::applyFont(heading, bold);
     const QString sentence = QStringLiteral("Das Verhältnis der relativen Trefferrate unter dem Winkel    des");
     platform::Label* first = text(this, QStringLiteral("Label3"), sentence, kMargin, 38);
     // The angle's symbol stands in the gap of the sentence.
-    const int gap = QFontMetrics(first->font()).horizontalAdvance(sentence.left(sentence.indexOf(QStringLiteral("    "))));
+    const int gap =
+        QFontMetrics(first->font()).horizontalAdvance(sentence.left(sentence.indexOf(QStringLiteral("    "))));
     text(this, QStringLiteral("Label5"), QStringLiteral("J"), kMargin + gap + 2, 36, symbolFont(14));
-    text(this, QStringLiteral("Label6"), QStringLiteral("Speichers 1 zu der des Speichers 2 unter demselben Winkel ist"),
-         kMargin, 56);
+    text(this, QStringLiteral("Label6"),
+         QStringLiteral("Speichers 1 zu der des Speichers 2 unter demselben Winkel ist"), kMargin, 56);
     text(this, QStringLiteral("Label7"), QStringLiteral("im Durchschnitt:"), kMargin, 74);
 
     buildFormula(100);
@@ -121,8 +123,8 @@ void ComparisonResultDialog::buildFormula(int top) {
 }
 
 void ComparisonResultDialog::buildGuessSection(int top) {
-    Label14 = text(this, QStringLiteral("Label14"), QStringLiteral("Wenn Sie eine Schätzung für die Kernladungszahl des"),
-                   kMargin, top);
+    Label14 = text(this, QStringLiteral("Label14"),
+                   QStringLiteral("Wenn Sie eine Schätzung für die Kernladungszahl des"), kMargin, top);
     Label15 = text(this, QStringLiteral("Label15"),
                    QStringLiteral("Targets im Speicher 1 abgeben wollen, denn stellen Sie"), kMargin, top + 18);
     Label16 = text(this, QStringLiteral("Label16"),
@@ -167,8 +169,8 @@ void ComparisonResultDialog::BitBtn1Click() {
     const ScatteringState& s = scatteringState();
     solution_->setHintShown(false);
     if (s.GuessMemory == 1 || s.GuessMemory == 2) {
-        const Judgement judgement = judgeEstimate(s.GuessMemory, ScrollBar1->position(), s.RatioMean,
-                                                  s.Memory1Charge, s.Memory2Charge);
+        const Judgement judgement =
+            judgeEstimate(s.GuessMemory, ScrollBar1->position(), s.RatioMean, s.Memory1Charge, s.Memory2Charge);
         solution_->Label1->setCaption(judgement.memoryText);
         solution_->Label3->setCaption(platform::IntText(judgement.trueCharge));
         solution_->Label4->setCaption(judgement.correct ? QStringLiteral("Richtig") : QStringLiteral("Falsch"));

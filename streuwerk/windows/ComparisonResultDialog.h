@@ -10,7 +10,7 @@ namespace platform {
 class Edit;
 class Label;
 class ScrollBar;
-}
+}  // namespace platform
 
 namespace streuwerk {
 
@@ -32,8 +32,8 @@ public:
     void setGuessSectionVisible(bool visible);
     bool guessSectionVisible() const;
 
-    platform::Label* Label2 = nullptr;   // the mean ratio with its spread, or "?"
-    platform::Label* Label4 = nullptr;   // how many values were averaged
+    platform::Label* Label2 = nullptr;  // the mean ratio with its spread, or "?"
+    platform::Label* Label4 = nullptr;  // how many values were averaged
     platform::Label* Label14 = nullptr;
     platform::Label* Label15 = nullptr;  // names the memory to estimate
     platform::Label* Label16 = nullptr;

@@ -6,14 +6,14 @@
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/Notifier.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/ScrollBar.h"
+#include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/CountingSimulation.h"
 #include "streuwerk/physics/DataFile.h"
-#include "streuwerk/windows/MemoryConfirmDialog.h"
-#include "streuwerk/windows/ComparisonResultDialog.h"
 #include "streuwerk/physics/MemoryComparison.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/ComparisonResultDialog.h"
+#include "streuwerk/windows/MemoryConfirmDialog.h"
 #include "streuwerk/windows/SimulationPanel.h"
 
 #include <QAction>
@@ -60,16 +60,16 @@ void ScatteringMainWindow::transferToMemory(int memory) {
     const QString emptyCaption = QStringLiteral("Data -> Memory &") + number + QStringLiteral(" (empty)");
     if (item->text() != emptyCaption) {
         BtnBottomDlg->Label2->setCaption(QStringLiteral("Speicher ") + number);
-        BtnBottomDlg->Label4->setCaption(QStringLiteral("Vorher im Speicher ") + number
-                                         + QStringLiteral(" vorhandene Daten gehen dadurch verloren"));
+        BtnBottomDlg->Label4->setCaption(QStringLiteral("Vorher im Speicher ") + number +
+                                         QStringLiteral(" vorhandene Daten gehen dadurch verloren"));
         if (BtnBottomDlg->exec() != QDialog::Accepted)
             return;
     }
     const bool chargeShown = s.ChargeKnown == 1;
     const int charge = Panel1->ScrollBar6->position();
     const QString chargeText = chargeShown ? platform::IntText(charge) : QStringLiteral("?");
-    item->setText(QStringLiteral("Speicher ") + number + QStringLiteral(": Z=") + chargeText + QStringLiteral("; n=")
-                  + platform::IntText(s.TotalSimulated));
+    item->setText(QStringLiteral("Speicher ") + number + QStringLiteral(": Z=") + chargeText + QStringLiteral("; n=") +
+                  platform::IntText(s.TotalSimulated));
     const DataMemory folded = foldIntoMemory(s.Counts, s.TotalSimulated);
     if (memory == 1) {
         s.Memory1ChargeKnown = chargeShown ? 1 : 0;
@@ -125,8 +125,7 @@ void ScatteringMainWindow::CheckBox1Click() {
     platform::ScrollBar* chargeBar = Panel1->ScrollBar6;
     if (box->isChecked()) {
         if (s.TotalSimulated != 0) {
-            if (platform::notifier().confirm(QStringLiteral("Do you really want to erase the current data?"),
-                                             kCaption))
+            if (platform::notifier().confirm(QStringLiteral("Do you really want to erase the current data?"), kCaption))
                 NeuClick();
             else
                 box->setChecked(false);  // reveals the charge through this handler

@@ -5,8 +5,8 @@
 namespace streuwerk {
 
 QPoint DemoAnimation::trackEnd(QSize screenSize) const {
-    return demoTrackEnd(state_.SetupCenterX, state_.SetupCenterY, state_.DemoAngle, state_.TrackLength,
-                        state_.FlashY, screenSize.height());
+    return demoTrackEnd(state_.SetupCenterX, state_.SetupCenterY, state_.DemoAngle, state_.TrackLength, state_.FlashY,
+                        screenSize.height());
 }
 
 void DemoAnimation::drawTrack(QSize screenSize) {
@@ -56,8 +56,8 @@ void DemoAnimation::emitParticle(QSize screenSize) {
     state_.DemoRandom = shot.random;
     state_.DemoAngle = shot.angle;
     state_.FlashAzimuth = shot.azimuth;
-    const QPoint flash = ScintillationScale(screenSize.width(), screenSize.height())
-                             .flashPosition(shot.angle, shot.azimuth);
+    const QPoint flash =
+        ScintillationScale(screenSize.width(), screenSize.height()).flashPosition(shot.angle, shot.azimuth);
     state_.FlashX = int16_t(flash.x());
     state_.FlashY = int16_t(flash.y());
     state_.DemoAngle = demoSlope(shot.angle, shot.azimuth);

@@ -7,7 +7,7 @@
 
 namespace streuwerk::mainwindow {
 
-inline constexpr int kFastInterval = 50;         // ms, animation and trajectory modes
+inline constexpr int kFastInterval = 50;          // ms, animation and trajectory modes
 inline constexpr int kSimulationInterval = 1000;  // ms, simulation mode
 
 // A menu hidden from the menu bar (or its parent menu) keeps its items' keys.

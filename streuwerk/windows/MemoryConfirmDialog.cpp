@@ -36,7 +36,8 @@ MemoryConfirmDialog::MemoryConfirmDialog(QWidget* parent) : CenteredDialog(paren
     bevel->setFrameShadow(QFrame::Sunken);
     platform::place(bevel, 8, 8, 454, 110);
 
-    Label1 = frameLine(bevel, QStringLiteral("Label1"), QStringLiteral("Sind sie sicher, daß sie die Daten in den"), 12);
+    Label1 =
+        frameLine(bevel, QStringLiteral("Label1"), QStringLiteral("Sind sie sicher, daß sie die Daten in den"), 12);
     Label2 = frameLine(bevel, QStringLiteral("Label2"), QStringLiteral("Speicher 1"), 34);
     platform::Font bold;
     bold.bold = true;

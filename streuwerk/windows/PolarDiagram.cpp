@@ -18,8 +18,8 @@ void PolarDiagram::FormCreate() {
     const ScatteringState& s = scatteringState();
     setBounds(0, 0, s.MainClientWidth - 280, s.MainClientHeight - 15);
     if (QMdiSubWindow* window = frame()) {
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowMinMaxButtonsHint);
+        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowMinMaxButtonsHint);
         window->show();
         window->raise();
     }

@@ -2,36 +2,36 @@
 
 #include "streuwerk/windows/ScatteringMainWindow.h"
 
-#include "streuwerk/windows/MainWindowSupport.h"
 #include "platform/Appearance.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
 #include "platform/HelpViewer.h"
 #include "platform/Label.h"
-#include "platform/ProgramIcon.h"
 #include "platform/MdiForm.h"
 #include "platform/Notifier.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/PictureCommands.h"
 #include "platform/PrintToFit.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ScrollBar.h"
-#include "streuwerk/windows/AboutBox.h"
-#include "streuwerk/windows/AnimationPanel.h"
-#include "streuwerk/windows/TrajectoryWindow.h"
+#include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/CountingSimulation.h"
 #include "streuwerk/physics/DataFile.h"
-#include "streuwerk/windows/MemoryConfirmDialog.h"
-#include "streuwerk/windows/ComparisonResultDialog.h"
-#include "streuwerk/windows/AngularGraph.h"
-#include "streuwerk/windows/SolutionDialog.h"
 #include "streuwerk/physics/MemoryComparison.h"
-#include "streuwerk/windows/PolarDiagram.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/AboutBox.h"
+#include "streuwerk/windows/AngularGraph.h"
+#include "streuwerk/windows/AnimationPanel.h"
+#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/ComparisonResultDialog.h"
+#include "streuwerk/windows/MainWindowSupport.h"
+#include "streuwerk/windows/MemoryConfirmDialog.h"
+#include "streuwerk/windows/PolarDiagram.h"
+#include "streuwerk/windows/ScintillationScreen.h"
 #include "streuwerk/windows/SimulationPanel.h"
+#include "streuwerk/windows/SolutionDialog.h"
 #include "streuwerk/windows/SourceShape.h"
 #include "streuwerk/windows/TrajectoryPanel.h"
-#include "streuwerk/windows/ScintillationScreen.h"
-#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/TrajectoryWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -61,8 +61,8 @@ constexpr int kStatusBarHeight = 22;
 ScatteringMainWindow::ScatteringMainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Streuwerk"));
     setWindowTitle(QStringLiteral("Streuwerk"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     resize(644, 305);
     buildMenus();
     buildPanels();
@@ -185,7 +185,6 @@ void ScatteringMainWindow::FormCreate() {
     s.fillReferenceData();
     Timer1->start();
 }
-
 
 void ScatteringMainWindow::createAboutBox() { AboutBox = new AboutDialog(this); }
 

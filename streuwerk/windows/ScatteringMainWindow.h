@@ -15,7 +15,7 @@ class QTimer;
 namespace platform {
 class Label;
 class MdiForm;
-}
+}  // namespace platform
 
 namespace streuwerk {
 

@@ -2,7 +2,6 @@
 
 #include "streuwerk/windows/ScatteringMainWindow.h"
 
-#include "streuwerk/windows/MainWindowSupport.h"
 #include "platform/Appearance.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
@@ -10,26 +9,27 @@
 #include "platform/Label.h"
 #include "platform/MdiForm.h"
 #include "platform/Notifier.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/PrintToFit.h"
 #include "platform/ScrollBar.h"
-#include "streuwerk/windows/AboutBox.h"
-#include "streuwerk/windows/AnimationPanel.h"
-#include "streuwerk/windows/TrajectoryWindow.h"
+#include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/CountingSimulation.h"
 #include "streuwerk/physics/DataFile.h"
-#include "streuwerk/windows/MemoryConfirmDialog.h"
-#include "streuwerk/windows/ComparisonResultDialog.h"
-#include "streuwerk/windows/AngularGraph.h"
-#include "streuwerk/windows/SolutionDialog.h"
 #include "streuwerk/physics/MemoryComparison.h"
-#include "streuwerk/windows/PolarDiagram.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/AboutBox.h"
+#include "streuwerk/windows/AngularGraph.h"
+#include "streuwerk/windows/AnimationPanel.h"
+#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/ComparisonResultDialog.h"
+#include "streuwerk/windows/MainWindowSupport.h"
+#include "streuwerk/windows/MemoryConfirmDialog.h"
+#include "streuwerk/windows/PolarDiagram.h"
+#include "streuwerk/windows/ScintillationScreen.h"
 #include "streuwerk/windows/SimulationPanel.h"
+#include "streuwerk/windows/SolutionDialog.h"
 #include "streuwerk/windows/SourceShape.h"
 #include "streuwerk/windows/TrajectoryPanel.h"
-#include "streuwerk/windows/ScintillationScreen.h"
-#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/TrajectoryWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -89,7 +89,8 @@ void ScatteringMainWindow::buildMenus() {
     Druckereinrichten1 = menuItem(File1, QStringLiteral("Druckereinrichten1"), QStringLiteral("&Setup Printer..."));
     Drucken1 = menuItem(File1, QStringLiteral("Drucken1"), QStringLiteral("&Print"));
     File1->addSeparator();
-    ExitItem = menuItem(File1, QStringLiteral("ExitItem"), QStringLiteral("&Close"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    ExitItem =
+        menuItem(File1, QStringLiteral("ExitItem"), QStringLiteral("&Close"), QKeySequence(Qt::ALT | Qt::Key_F4));
     // A click toggles the check mark before the handler runs; the handlers
     // read the old mark, so it is restored first.
     connect(Trickfil1, &QAction::triggered, this, [this](bool checked) {
@@ -156,8 +157,8 @@ void ScatteringMainWindow::buildMenus() {
     Kurzanleitung->setCheckable(true);
     Kurzanleitung->setChecked(true);
     QAction* helpSeparator = Hilfe1->addSeparator();
-    Programmbedienung1 = menuItem(Hilfe1, QStringLiteral("Programmbedienung1"), QStringLiteral("&Hilfe"),
-                                  QKeySequence(Qt::Key_F1));
+    Programmbedienung1 =
+        menuItem(Hilfe1, QStringLiteral("Programmbedienung1"), QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1));
     Streuwerkstreuung1 = menuItem(Hilfe1, QStringLiteral("Streuwerkstreuung1"), QStringLiteral("&Repetitorium"),
                                   QKeySequence(Qt::CTRL | Qt::Key_F1));
     for (QAction* hidden : {Kurzanleitung, helpSeparator, Programmbedienung1, Streuwerkstreuung1})
@@ -190,7 +191,6 @@ void ScatteringMainWindow::buildHelpKeys() {
         });
     }
 }
-
 
 void ScatteringMainWindow::setPenColor(QAction* item, platform::TColor color) {
     scatteringState().PenColor = color;
@@ -240,9 +240,13 @@ void ScatteringMainWindow::ExitItemClick() {
 
 void ScatteringMainWindow::About1Click() { AboutBox->exec(); }
 
-void ScatteringMainWindow::Programmbedienung1Click() { platform::helpViewer().showContents(QStringLiteral("Streuwerk.HLP")); }
+void ScatteringMainWindow::Programmbedienung1Click() {
+    platform::helpViewer().showContents(QStringLiteral("Streuwerk.HLP"));
+}
 
-void ScatteringMainWindow::Streuwerkstreuung1Click() { platform::helpViewer().showContents(QStringLiteral("KOMPENDA.HLP")); }
+void ScatteringMainWindow::Streuwerkstreuung1Click() {
+    platform::helpViewer().showContents(QStringLiteral("KOMPENDA.HLP"));
+}
 
 void ScatteringMainWindow::KurzanleitungClick() { Kurzanleitung->setChecked(!Kurzanleitung->isChecked()); }
 

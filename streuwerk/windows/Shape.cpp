@@ -2,8 +2,8 @@
 
 #include "platform/Hints.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace streuwerk {
 
@@ -15,7 +15,7 @@ constexpr platform::TColor kUnpainted = 0x00010203;
 }  // namespace
 
 Shape::Shape(Kind kind, const platform::Pen& pen, const platform::Brush& brush, const QString& name,
-               const QString& hint, QWidget* parent)
+             const QString& hint, QWidget* parent)
     : QWidget(parent), kind_(kind), pen_(pen), brush_(brush) {
     setObjectName(name);
     platform::setHint(this, hint, true);

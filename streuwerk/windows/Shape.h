@@ -15,8 +15,8 @@ class Shape : public QWidget {
 public:
     enum class Kind { Rectangle, Ellipse };
 
-    Shape(Kind kind, const platform::Pen& pen, const platform::Brush& brush, const QString& name,
-           const QString& hint, QWidget* parent = nullptr);
+    Shape(Kind kind, const platform::Pen& pen, const platform::Brush& brush, const QString& name, const QString& hint,
+          QWidget* parent = nullptr);
 
     Kind kind() const { return kind_; }
     // The look at the current size: unpainted pixels are transparent.

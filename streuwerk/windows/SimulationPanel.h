@@ -10,7 +10,7 @@ class CheckBox;
 class Edit;
 class Label;
 class ScrollBar;
-}
+}  // namespace platform
 
 namespace streuwerk {
 

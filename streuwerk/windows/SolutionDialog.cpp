@@ -36,9 +36,12 @@ SolutionDialog::SolutionDialog(QWidget* parent) : CenteredDialog(parent) {
     Label2 = line(this, QStringLiteral("Label2"), QStringLiteral("gehörigen Daten war:"), 20, 74);
     Label3 = line(this, QStringLiteral("Label3"), QStringLiteral("79"), 140, 96);
     platform::applyFont(Label3, largeBold());
-    Label5 = line(this, QStringLiteral("Label5"), QStringLiteral("Sie haben zwar richtig gerechnet, allerdings"), 20, 140);
-    Label6 = line(this, QStringLiteral("Label6"), QStringLiteral("wichen die simulierten Daten zu sehr von den"), 20, 158);
-    Label7 = line(this, QStringLiteral("Label7"), QStringLiteral("theoretischen ab. Simulieren Sie deshalb das"), 20, 176);
+    Label5 =
+        line(this, QStringLiteral("Label5"), QStringLiteral("Sie haben zwar richtig gerechnet, allerdings"), 20, 140);
+    Label6 =
+        line(this, QStringLiteral("Label6"), QStringLiteral("wichen die simulierten Daten zu sehr von den"), 20, 158);
+    Label7 =
+        line(this, QStringLiteral("Label7"), QStringLiteral("theoretischen ab. Simulieren Sie deshalb das"), 20, 176);
     Label8 = line(this, QStringLiteral("Label8"), QStringLiteral("nächste Mal länger!"), 20, 194);
     setHintShown(false);
 

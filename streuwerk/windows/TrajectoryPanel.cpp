@@ -3,12 +3,12 @@
 #include "platform/Appearance.h"
 #include "platform/Edit.h"
 #include "platform/Hints.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/ScrollBar.h"
-#include "streuwerk/windows/TrajectoryWindow.h"
-#include "streuwerk/windows/Glyphs.h"
+#include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/TrajectoryIntegrator.h"
+#include "streuwerk/windows/Glyphs.h"
+#include "streuwerk/windows/TrajectoryWindow.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -24,8 +24,8 @@ platform::Edit* readOut(QWidget* parent, const QString& name, const QString& tex
     return edit;
 }
 
-platform::ScrollBar* slider(QWidget* parent, const QString& name, int minimum, int maximum,
-                            int largeChange, int position) {
+platform::ScrollBar* slider(QWidget* parent, const QString& name, int minimum, int maximum, int largeChange,
+                            int position) {
     auto* bar = new platform::ScrollBar(Qt::Horizontal, parent, name);
     bar->setRange(minimum, maximum);
     bar->setLargeChange(largeChange);
@@ -122,7 +122,8 @@ void TrajectoryPanel::status(const QString& text, platform::TColor color) {
 }
 
 void TrajectoryPanel::setHintsShown(bool shown) {
-    for (QWidget* control : std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar9, BitBtn4, BitBtn5})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar9, BitBtn4, BitBtn5})
         control->setToolTip(shown ? platform::shortHint(platform::hintOf(control)) : QString());
 }
 
@@ -139,14 +140,15 @@ void TrajectoryPanel::koordinatensystem() {
 }
 
 void TrajectoryPanel::ScrollBar1Change() {
-    Edit1->setText(QStringLiteral("Impact param.:") + platform::IntText(ScrollBar1->position()) + QStringLiteral(" fm"));
+    Edit1->setText(QStringLiteral("Impact param.:") + platform::IntText(ScrollBar1->position()) +
+                   QStringLiteral(" fm"));
     if (TrajectoryWindow* view = window())
         view->placeSource(ScrollBar1->position());
 }
 
 void TrajectoryPanel::ScrollBar2Change() {
-    Edit2->setText(QStringLiteral("Energy:") + platform::FixedText(ScrollBar2->position() / 10.0, 2, 1)
-                   + QStringLiteral(" MeV"));
+    Edit2->setText(QStringLiteral("Energy:") + platform::FixedText(ScrollBar2->position() / 10.0, 2, 1) +
+                   QStringLiteral(" MeV"));
 }
 
 void TrajectoryPanel::ScrollBar3Change() {
@@ -154,7 +156,8 @@ void TrajectoryPanel::ScrollBar3Change() {
         view->changeCircle(ScrollBar3->position());
     else
         scatteringState().CircleRadius = ScrollBar3->position();
-    Edit3->setText(QStringLiteral("Radius of Circle:") + platform::IntText(ScrollBar3->position()) + QStringLiteral(" fm"));
+    Edit3->setText(QStringLiteral("Radius of Circle:") + platform::IntText(ScrollBar3->position()) +
+                   QStringLiteral(" fm"));
 }
 
 void TrajectoryPanel::ScrollBar9Change() {

@@ -12,7 +12,7 @@ class QPushButton;
 namespace platform {
 class Edit;
 class ScrollBar;
-}
+}  // namespace platform
 
 namespace streuwerk {
 

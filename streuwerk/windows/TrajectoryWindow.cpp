@@ -1,8 +1,8 @@
 #include "streuwerk/windows/TrajectoryWindow.h"
 
 #include "platform/numbers/Numbers.h"
-#include "streuwerk/windows/SourceShape.h"
 #include "streuwerk/physics/TrajectoryIntegrator.h"
+#include "streuwerk/windows/SourceShape.h"
 
 #include <QMdiSubWindow>
 
@@ -17,21 +17,14 @@ constexpr TColor B = platform::clBlack;
 constexpr TColor T = 0x00808000;  // teal
 constexpr TColor L = 0x0000FF00;  // lime
 constexpr TColor kMarker[7][7] = {
-    {B, B, B, B, B, B, B},
-    {B, B, T, L, L, B, B},
-    {B, T, T, L, L, L, B},
-    {B, T, T, L, T, T, B},
-    {B, L, L, L, T, T, B},
-    {B, B, L, L, T, B, B},
-    {B, B, B, B, B, B, B},
+    {B, B, B, B, B, B, B}, {B, B, T, L, L, B, B}, {B, T, T, L, L, L, B}, {B, T, T, L, T, T, B},
+    {B, L, L, L, T, T, B}, {B, B, L, L, T, B, B}, {B, B, B, B, B, B, B},
 };
 
 constexpr int kReadoutX = 32;
 constexpr int kReadoutY = 2;
 
-bool insideView(int x, int y, int width, int height) {
-    return 0 < x && x < width && 0 < y && y < height;
-}
+bool insideView(int x, int y, int width, int height) { return 0 < x && x < width && 0 < y && y < height; }
 
 }  // namespace
 
@@ -130,9 +123,8 @@ void TrajectoryWindow::koordinatensystem(int impactPosition, int circlePosition)
 
     const int axisY = h - 30;
     // A picture without height has no scale; its tick count would be infinite.
-    const int columns = s.PixelsPerFm > 0.0
-                            ? int(Round(w * (s.ViewWidth / 1600.0) / 2.0 / spacing / s.PixelsPerFm))
-                            : -4;
+    const int columns =
+        s.PixelsPerFm > 0.0 ? int(Round(w * (s.ViewWidth / 1600.0) / 2.0 / spacing / s.PixelsPerFm)) : -4;
     for (int i = -columns - 3; i <= columns + 3; ++i) {
         const int x = int(Round(spacing * s.PixelsPerFm * i)) + w / 2;
         c.moveTo(x, axisY);
@@ -159,8 +151,7 @@ void TrajectoryWindow::koordinatensystem(int impactPosition, int circlePosition)
 
 void TrajectoryWindow::placeSource(int impactPosition) {
     const ScatteringState& s = scatteringState();
-    const int top = s.NucleusY
-                    - int(platform::Round(impactPosition * s.PixelsPerFm + SourceShape::kHeight / 2.0));
+    const int top = s.NucleusY - int(platform::Round(impactPosition * s.PixelsPerFm + SourceShape::kHeight / 2.0));
     RadioProbe->move(SourceShape::kLeft, top);
     RadioProbe->show();
     RadioProbe->update();
@@ -194,17 +185,14 @@ void TrajectoryWindow::changeCircle(int radiusPosition) {
     update();
 }
 
-void TrajectoryWindow::beginShot() {
-    surfaceCopyMode_ = platform::CopyMode::Invert;
-}
+void TrajectoryWindow::beginShot() { surfaceCopyMode_ = platform::CopyMode::Invert; }
 
 void TrajectoryWindow::drawMarker() {
     const ScatteringState& s = scatteringState();
     const PixelRect& to = s.MarkerRect;
     const PixelRect& from = s.MarkerSourceRect;
     PaintBox1.copyRect(QRect(to.left, to.top, to.right - to.left, to.bottom - to.top), Image2.image,
-                       QRect(from.left, from.top, from.right - from.left, from.bottom - from.top),
-                       surfaceCopyMode_);
+                       QRect(from.left, from.top, from.right - from.left, from.bottom - from.top), surfaceCopyMode_);
 }
 
 bool TrajectoryWindow::shotTick() {
@@ -228,8 +216,8 @@ bool TrajectoryWindow::shotTick() {
     s.MarkerShown = false;
     if (insideView(s.LastScreenX, s.LastScreenY, w, h)) {
         c.lineTo(s.LastScreenX, s.LastScreenY);
-        s.MarkerRect = PixelRect{int16_t(s.LastScreenX - 2), int16_t(s.LastScreenY - 2),
-                                 int16_t(s.LastScreenX + 4), int16_t(s.LastScreenY + 4)};
+        s.MarkerRect = PixelRect{int16_t(s.LastScreenX - 2), int16_t(s.LastScreenY - 2), int16_t(s.LastScreenX + 4),
+                                 int16_t(s.LastScreenY + 4)};
         drawMarker();
         s.MarkerShown = true;
     }

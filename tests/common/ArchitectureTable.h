@@ -5,6 +5,7 @@
 
 #include "platform/MdiForm.h"
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -23,7 +23,8 @@ inline QSet<QString> documentedWindowNames(const QString& program) {
     if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     // | program | `object name` | `class` | `file` | what it shows |
-    static const QRegularExpression row(QStringLiteral(R"(^\|\s*(\w+)\s*\|\s*`(\w+)`\s*\|\s*`\w+`\s*\|\s*`[\w/.]+`\s*\|)"));
+    static const QRegularExpression row(
+        QStringLiteral(R"(^\|\s*(\w+)\s*\|\s*`(\w+)`\s*\|\s*`\w+`\s*\|\s*`[\w/.]+`\s*\|)"));
     QSet<QString> names;
     for (const QString& line : QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch match = row.match(line);

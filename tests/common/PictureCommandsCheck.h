@@ -7,13 +7,13 @@
 #include "platform/MdiForm.h"
 #include "platform/SaveFileChooser.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace testsupport {
 

@@ -8,9 +8,7 @@
 // Reading the pictures that the windows draw.
 namespace testsupport {
 
-inline platform::TColor pixelAt(const QImage& image, int x, int y) {
-    return platform::fromQRgb(image.pixel(x, y));
-}
+inline platform::TColor pixelAt(const QImage& image, int x, int y) { return platform::fromQRgb(image.pixel(x, y)); }
 
 // Pixels of `color` in `area` (the whole picture when `area` is null).
 inline int countColor(const QImage& image, platform::TColor color, QRect area = QRect()) {

@@ -48,9 +48,8 @@ void RandomActionDriver::triggerMenuItem(QAction* item, bool hasKey, const Modal
 
 void RandomActionDriver::moveAtRandom(QAbstractSlider* bar) {
     const QAbstractSlider::SliderAction moves[] = {
-        QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum,
-        QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
-        QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub};
+        QAbstractSlider::SliderToMinimum,   QAbstractSlider::SliderToMaximum,     QAbstractSlider::SliderPageStepAdd,
+        QAbstractSlider::SliderPageStepSub, QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub};
     const int move = random.below(6);
     bar->triggerAction(moves[move]);
     random.log(QStringLiteral("%1 move %2 -> %3").arg(bar->objectName()).arg(move).arg(bar->value()));
@@ -59,10 +58,22 @@ void RandomActionDriver::moveAtRandom(QAbstractSlider* bar) {
 bool RandomActionDriver::frameAction(platform::MdiForm* form, bool mayClose) {
     QMdiSubWindow* frame = form->frame();
     switch (random.below(mayClose ? 4 : 3)) {
-    case 0: random.log(form->objectName() + " minimise"); frame->showMinimized(); return false;
-    case 1: random.log(form->objectName() + " maximise"); frame->showMaximized(); return false;
-    case 2: random.log(form->objectName() + " restore"); frame->showNormal(); return false;
-    default: random.log(form->objectName() + " close button"); frame->close(); return true;
+        case 0:
+            random.log(form->objectName() + " minimise");
+            frame->showMinimized();
+            return false;
+        case 1:
+            random.log(form->objectName() + " maximise");
+            frame->showMaximized();
+            return false;
+        case 2:
+            random.log(form->objectName() + " restore");
+            frame->showNormal();
+            return false;
+        default:
+            random.log(form->objectName() + " close button");
+            frame->close();
+            return true;
     }
 }
 

@@ -49,40 +49,44 @@ bool RandomActions::chance(double probability) { return std::bernoulli_distribut
 
 QString RandomActions::junkInteger() {
     static const std::vector<QString> fixed = {
-        "", " ", "abc", "-", "+", "$", "$7FFF", "$FFFF", "$10000", "$-1", "32767", "32768", "-32768", "-32769",
-        "65535", "65536", "70000", "30000", "-30000", "2147483647", "2147483648", "-2147483648", "99999999999",
-        "0", "-0", "+5", " 4", "4 ", "1e3", "3.5", "1,5", "12x", "x12", "--1", "ä", "\t7", "000000000020"};
+        "",       " ",     "abc",    "-",          "+",           "$",           "$7FFF",       "$FFFF",
+        "$10000", "$-1",   "32767",  "32768",      "-32768",      "-32769",      "65535",       "65536",
+        "70000",  "30000", "-30000", "2147483647", "2147483648",  "-2147483648", "99999999999", "0",
+        "-0",     "+5",    " 4",     "4 ",         "1e3",         "3.5",         "1,5",         "12x",
+        "x12",    "--1",   "ä",      "\t7",        "000000000020"};
     switch (below(4)) {
-    case 0: return pick(fixed);
-    case 1: return QString::number(between(-25, 25));
-    case 2: return QString::number(between(-40000, 40000));
-    default: {
-        // A few random printable characters.
-        static const QString alphabet = QStringLiteral("0123456789+-$.,eE xAaFfö");
-        QString text;
-        for (int i = between(0, 8); i > 0; --i)
-            text += alphabet[below(int(alphabet.size()))];
-        return text;
-    }
+        case 0: return pick(fixed);
+        case 1: return QString::number(between(-25, 25));
+        case 2: return QString::number(between(-40000, 40000));
+        default: {
+            // A few random printable characters.
+            static const QString alphabet = QStringLiteral("0123456789+-$.,eE xAaFfö");
+            QString text;
+            for (int i = between(0, 8); i > 0; --i)
+                text += alphabet[below(int(alphabet.size()))];
+            return text;
+        }
     }
 }
 
 QString RandomActions::junkReal() {
     static const std::vector<QString> fixed = {
-        "", "abc", "0", "-1", "0.001", "0,001", "1,5", "2.5", "3.5", "399.5", "400.5", "1e-300", "1e999",
-        "-1e999", "1e308", "4.9e-324", "1e-5", "0.004", "0.005", "12x", ".", "-.", "1e", "1e+", "NaN", "inf",
-        "999999999999999999999", "5E2", " 7", "7 ", "0x10", "$10"};
+        "",      "abc",   "0",      "-1",    "0.001",  "0,001", "1,5",      "2.5",  "3.5",
+        "399.5", "400.5", "1e-300", "1e999", "-1e999", "1e308", "4.9e-324", "1e-5", "0.004",
+        "0.005", "12x",   ".",      "-.",    "1e",     "1e+",   "NaN",      "inf",  "999999999999999999999",
+        "5E2",   " 7",    "7 ",     "0x10",  "$10"};
     switch (below(4)) {
-    case 0: return pick(fixed);
-    case 1: return QString::number(between(-10, 500));
-    case 2: return QString::number(std::uniform_real_distribution<double>(0.0, 1000.0)(engine_), 'f', between(0, 4));
-    default: {
-        static const QString alphabet = QStringLiteral("0123456789.,eE+- x");
-        QString text;
-        for (int i = between(0, 10); i > 0; --i)
-            text += alphabet[below(int(alphabet.size()))];
-        return text;
-    }
+        case 0: return pick(fixed);
+        case 1: return QString::number(between(-10, 500));
+        case 2:
+            return QString::number(std::uniform_real_distribution<double>(0.0, 1000.0)(engine_), 'f', between(0, 4));
+        default: {
+            static const QString alphabet = QStringLiteral("0123456789.,eE+- x");
+            QString text;
+            for (int i = between(0, 10); i > 0; --i)
+                text += alphabet[below(int(alphabet.size()))];
+            return text;
+        }
     }
 }
 

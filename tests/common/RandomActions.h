@@ -37,11 +37,13 @@ public:
     explicit RandomActions(uint32_t seed);
 
     uint32_t seed() const { return seed_; }
-    int below(int count);                 // 0..count-1
-    int between(int lowest, int highest); // both ends included
+    int below(int count);                  // 0..count-1
+    int between(int lowest, int highest);  // both ends included
     bool chance(double probability);
     template <typename T>
-    const T& pick(const std::vector<T>& items) { return items[size_t(below(int(items.size())))]; }
+    const T& pick(const std::vector<T>& items) {
+        return items[size_t(below(int(items.size())))];
+    }
 
     // Whole numbers as a user might type them: junk, blanks, signs, hex,
     // 16- and 32-bit extremes and plain small values.

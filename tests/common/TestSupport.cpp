@@ -5,9 +5,7 @@ namespace testsupport {
 RecordingNotifier::RecordingNotifier() { platform::setNotifier(this); }
 RecordingNotifier::~RecordingNotifier() { platform::setNotifier(nullptr); }
 
-void RecordingNotifier::information(const QString& text, const QString&) {
-    informations << text;
-}
+void RecordingNotifier::information(const QString& text, const QString&) { informations << text; }
 
 bool RecordingNotifier::confirm(const QString& text, const QString&) {
     confirmations << text;

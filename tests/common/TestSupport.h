@@ -27,7 +27,7 @@ public:
     QStringList informations;   // texts of information boxes
     QStringList confirmations;  // texts of confirmation boxes
     QStringList errors;
-    std::deque<bool> answers;   // next answers to confirmations
+    std::deque<bool> answers;  // next answers to confirmations
 };
 
 // Finds a descendant (or the object itself) by objectName; fails the test

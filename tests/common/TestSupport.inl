@@ -1,5 +1,5 @@
-#include <QObject>
 #include <gtest/gtest.h>
+#include <QObject>
 
 namespace testsupport {
 

@@ -73,8 +73,8 @@ DataFileCheck checkDataFileText(const QByteArray& text) {
     const qsizetype mark = text.indexOf(kEndOfFileMark);
     if (mark >= 0) {
         const DataFileReading beforeMark = parseDataFile(text.left(mark));
-        if (beforeMark.ok != reading.ok || beforeMark.error != reading.error
-            || (reading.ok && beforeMark.data != reading.data)) {
+        if (beforeMark.ok != reading.ok || beforeMark.error != reading.error ||
+            (reading.ok && beforeMark.data != reading.data)) {
             check.fault = QStringLiteral("the bytes after the end-of-file mark changed the reading");
             return check;
         }

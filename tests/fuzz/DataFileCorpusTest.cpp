@@ -4,9 +4,9 @@
 
 #include "streuwerk/physics/DataFile.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace streuwerk {
 namespace {
@@ -19,9 +19,7 @@ protected:
         return file.readAll();
     }
 
-    static QStringList files(const QString& pattern) {
-        return corpus.entryList({pattern}, QDir::Files, QDir::Name);
-    }
+    static QStringList files(const QString& pattern) { return corpus.entryList({pattern}, QDir::Files, QDir::Name); }
 
     static inline const QDir corpus{QStringLiteral(DATAFILE_CORPUS_DIR)};
 };

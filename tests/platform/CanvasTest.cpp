@@ -37,10 +37,12 @@ TEST_F(CanvasTest, LineLeavesOutItsEndPoint) {
 }
 
 TEST_F(CanvasTest, LineTableOfSlopesCoversEachStepOnce) {
-    struct Case { QPoint a, b; int pixels; };
-    const Case cases[] = {
-        {{0, 0}, {0, 0}, 0}, {{0, 0}, {10, 3}, 10}, {{10, 3}, {0, 0}, 10},
-        {{3, 0}, {0, 10}, 10}, {{0, 10}, {3, 0}, 10}, {{5, 5}, {5, 0}, 5}};
+    struct Case {
+        QPoint a, b;
+        int pixels;
+    };
+    const Case cases[] = {{{0, 0}, {0, 0}, 0},   {{0, 0}, {10, 3}, 10}, {{10, 3}, {0, 0}, 10},
+                          {{3, 0}, {0, 10}, 10}, {{0, 10}, {3, 0}, 10}, {{5, 5}, {5, 0}, 5}};
     for (const Case& c : cases) {
         const auto pixels = linePixels(c.a, c.b);
         ASSERT_EQ(int(pixels.size()), c.pixels);
@@ -72,11 +74,15 @@ TEST_F(CanvasTest, EllipseCoversItsBoxWithoutRightColumnAndBottomRow) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             if (isSet(x, y)) {
-                minX = std::min(minX, x); maxX = std::max(maxX, x);
-                minY = std::min(minY, y); maxY = std::max(maxY, y);
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
             }
-    EXPECT_EQ(minX, 0); EXPECT_EQ(maxX, 9);
-    EXPECT_EQ(minY, 0); EXPECT_EQ(maxY, 9);
+    EXPECT_EQ(minX, 0);
+    EXPECT_EQ(maxX, 9);
+    EXPECT_EQ(minY, 0);
+    EXPECT_EQ(maxY, 9);
     EXPECT_FALSE(isSet(5, 5));  // clear brush leaves the inside
     // Symmetric outline.
     for (int y = 0; y < 10; ++y)
@@ -85,21 +91,23 @@ TEST_F(CanvasTest, EllipseCoversItsBoxWithoutRightColumnAndBottomRow) {
 }
 
 TEST_F(CanvasTest, EllipseOutlineIsAClosedConnectedPathWithoutRepeats) {
-    for (const QRect box : {QRect(0, 0, 10, 10), QRect(1, 2, 15, 6), QRect(0, 0, 7, 7), QRect(3, 3, 40, 11), QRect(0, 0, 1, 1)}) {
-        const EllipsePixels pixels = ellipsePixels(box.left(), box.top(), box.left() + box.width(),
-                                                   box.top() + box.height());
+    for (const QRect box :
+         {QRect(0, 0, 10, 10), QRect(1, 2, 15, 6), QRect(0, 0, 7, 7), QRect(3, 3, 40, 11), QRect(0, 0, 1, 1)}) {
+        const EllipsePixels pixels =
+            ellipsePixels(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
         auto outline = pixels.outline;
         ASSERT_FALSE(outline.empty());
         for (std::size_t i = 1; i < outline.size(); ++i) {
             EXPECT_LE(std::abs(outline[i].x() - outline[i - 1].x()), 1) << i;
             EXPECT_LE(std::abs(outline[i].y() - outline[i - 1].y()), 1) << i;
         }
-        std::sort(outline.begin(), outline.end(), [](QPoint a, QPoint b) {
-            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+        std::sort(outline.begin(), outline.end(),
+                  [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
         EXPECT_EQ(std::adjacent_find(outline.begin(), outline.end()), outline.end());
         for (const QPoint& p : pixels.interior)
             EXPECT_FALSE(std::binary_search(outline.begin(), outline.end(), p, [](QPoint a, QPoint b) {
-                return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); }));
+                return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+            }));
     }
 }
 
@@ -225,8 +233,8 @@ TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartToEnd) {
     canvas.brush.style = BrushStyle::Clear;
     // Upper half: from the right (east) counter-clockwise to the left (west).
     canvas.arc(0, 0, 20, 20, 20, 10, 0, 10);
-    EXPECT_TRUE(isSet(10, 0));   // top
-    EXPECT_FALSE(isSet(10, 19)); // bottom stays empty
+    EXPECT_TRUE(isSet(10, 0));    // top
+    EXPECT_FALSE(isSet(10, 19));  // bottom stays empty
 }
 
 }  // namespace
@@ -255,26 +263,28 @@ TEST(CanvasEllipseFill, RowByRowFillCoversExactlyTheInteriorPixels) {
     // Filled ellipses of many shapes and positions, partly outside the
     // picture: the brush colour lands on the interior pixels and nowhere
     // else, with and without an outline.
-    const QRect boxes[] = {QRect(0, 0, 10, 10), QRect(3, 1, 17, 6), QRect(-4, 2, 9, 23), QRect(1, 1, 2, 2),
-                           QRect(5, -7, 30, 14), QRect(2, 2, 1, 9), QRect(0, 0, 24, 24)};
+    const QRect boxes[] = {QRect(0, 0, 10, 10),  QRect(3, 1, 17, 6), QRect(-4, 2, 9, 23), QRect(1, 1, 2, 2),
+                           QRect(5, -7, 30, 14), QRect(2, 2, 1, 9),  QRect(0, 0, 24, 24)};
     for (const QRect& box : boxes)
         for (bool outlined : {true, false}) {
             Bitmap bitmap(24, 24);
             bitmap.canvas.brush.color = clRed;
             bitmap.canvas.pen.style = outlined ? PenStyle::Solid : PenStyle::Clear;
             bitmap.canvas.ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
-            const EllipsePixels pixels = ellipsePixels(box.left(), box.top(), box.left() + box.width(),
-                                                       box.top() + box.height());
+            const EllipsePixels pixels =
+                ellipsePixels(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
             QImage expected(24, 24, QImage::Format_RGB32);
             expected.fill(toQRgb(clWhite));
             auto put = [&](const QPoint& p, TColor c) {
                 if (expected.rect().contains(p))
                     expected.setPixel(p, toQRgb(c));
             };
-            for (const QPoint& p : pixels.interior) put(p, clRed);
-            for (const QPoint& p : pixels.outline) put(p, outlined ? clBlack : clRed);
-            EXPECT_EQ(bitmap.image, expected) << box.x() << "," << box.y() << " " << box.width() << "x"
-                                              << box.height() << (outlined ? " outlined" : "");
+            for (const QPoint& p : pixels.interior)
+                put(p, clRed);
+            for (const QPoint& p : pixels.outline)
+                put(p, outlined ? clBlack : clRed);
+            EXPECT_EQ(bitmap.image, expected) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+                                              << (outlined ? " outlined" : "");
         }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMainWindow>
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -163,8 +163,8 @@ TEST(Hints, TheHintLineShowsTheLongPartOfTheNearestHint) {
     QApplication::sendEvent(plain, &enter);  // falls back to the panel's hint
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&panel, &leave);
-    EXPECT_EQ(shown, (QStringList{"nach links verkleinern, nach rechts vergrößern", "Hauptquantenzahl",
-                                  "Panel hint", ""}));
+    EXPECT_EQ(shown,
+              (QStringList{"nach links verkleinern, nach rechts vergrößern", "Hauptquantenzahl", "Panel hint", ""}));
 }
 
 TEST(Controls, LabelReportsCaptionChanges) {

@@ -1,7 +1,8 @@
+#include "common/TestSupport.h"
 #include "platform/HelpViewer.h"
 #include "platform/PersonNames.h"
-#include "common/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include <ostream>
 

@@ -1,16 +1,22 @@
 #include "platform/Notifier.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Notifier, ACarriageReturnBreaksTheLineOfABox) {
-    struct Case { const char* text; const char* shown; };
-    const Case cases[] = {{"one\rtwo", "one\ntwo"}, {"one\r\ntwo", "one\ntwo"}, {"one\ntwo", "one\ntwo"},
-                          {"no break", "no break"}, {"\r", "\n"}};
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {{"one\rtwo", "one\ntwo"},
+                          {"one\r\ntwo", "one\ntwo"},
+                          {"one\ntwo", "one\ntwo"},
+                          {"no break", "no break"},
+                          {"\r", "\n"}};
     for (const Case& c : cases)
         EXPECT_EQ(platform::messageBoxText(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
 }
@@ -30,8 +36,8 @@ TEST(Notifier, TheRealBoxesShowTheLineBreak) {
 
     shown.clear();
     QTimer::singleShot(0, readAndClose);
-    const bool yes = platform::notifier().confirm(QStringLiteral("Ladung ändern?\rDaten gehen verloren."),
-                                                  QStringLiteral("Frage"));
+    const bool yes =
+        platform::notifier().confirm(QStringLiteral("Ladung ändern?\rDaten gehen verloren."), QStringLiteral("Frage"));
     EXPECT_FALSE(yes);
     EXPECT_EQ(shown, QStringLiteral("Ladung ändern?\nDaten gehen verloren."));
 }

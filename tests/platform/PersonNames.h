@@ -11,12 +11,12 @@ namespace testsupport {
 // what they are instead.
 inline const QStringList& personNames() {
     static const QStringList names = {
-        "Rutherford", "Geiger",  "Marsden",  "Varnholt", "Bohr",     "Schrödinger", "Schroedinger",
-        "Heisenberg", "Pauli",   "Dirac",    "Coulomb",  "Planck",   "Laguerre",    "Legendre",
-        "Hermite",    "Newton",  "Kepler",   "Thomson",  "Moseley",  "Chadwick",    "Sommerfeld",
-        "Balmer",     "Lyman",   "Paschen",  "Rydberg",  "Hartree",  "Einstein",    "Maxwell",
-        "Boltzmann",  "Gauss",   "Laplace",  "Hamilton", "Euler",    "Fourier",     "Zeeman",
-        "Millikan",   "Lenard",  "Hertz",    "Joule",    "Volta",    "Ampère",      "Faraday"};
+        "Rutherford", "Geiger", "Marsden", "Varnholt", "Bohr",    "Schrödinger", "Schroedinger",
+        "Heisenberg", "Pauli",  "Dirac",   "Coulomb",  "Planck",  "Laguerre",    "Legendre",
+        "Hermite",    "Newton", "Kepler",  "Thomson",  "Moseley", "Chadwick",    "Sommerfeld",
+        "Balmer",     "Lyman",  "Paschen", "Rydberg",  "Hartree", "Einstein",    "Maxwell",
+        "Boltzmann",  "Gauss",  "Laplace", "Hamilton", "Euler",   "Fourier",     "Zeeman",
+        "Millikan",   "Lenard", "Hertz",   "Joule",    "Volta",   "Ampère",      "Faraday"};
     return names;
 }
 

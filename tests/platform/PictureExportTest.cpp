@@ -4,6 +4,7 @@
 
 #include "common/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,9 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace {
 
@@ -38,9 +38,7 @@ QImage noisePicture() {
     return picture;
 }
 
-QImage readPicture(const QString& fileName) {
-    return QImage(fileName).convertToFormat(QImage::Format_RGB32);
-}
+QImage readPicture(const QString& fileName) { return QImage(fileName).convertToFormat(QImage::Format_RGB32); }
 
 // A full disk, also for root: writing beyond `bytes` fails (EFBIG).
 class FileSizeLimit {
@@ -71,11 +69,11 @@ class PictureExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        platform::setSaveFileChooser([this](QWidget*, const QString& caption, const QString& suggestedPath,
-                                            const QString& filter) {
-            calls.push_back({caption, suggestedPath, filter});
-            return answer;
-        });
+        platform::setSaveFileChooser(
+            [this](QWidget*, const QString& caption, const QString& suggestedPath, const QString& filter) {
+                calls.push_back({caption, suggestedPath, filter});
+                return answer;
+            });
     }
     void TearDown() override { platform::setSaveFileChooser({}); }
 

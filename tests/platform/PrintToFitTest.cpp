@@ -3,13 +3,13 @@
 
 #include "common/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using platform::fitToPage;
 

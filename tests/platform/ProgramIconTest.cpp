@@ -1,12 +1,12 @@
 #include "platform/MdiForm.h"
 #include "platform/ProgramIcon.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST(ProgramIcon, ChildWindowsAndDialogsShowTheApplicationIcon) {
         auto* form = new platform::MdiForm(QStringLiteral("Form1"));
         form->attachTo(area);
         QDialog dialog(&mainWindow);
-        for (const QWidget* window : {static_cast<QWidget*>(&mainWindow), static_cast<QWidget*>(form->frame()),
-                                      static_cast<QWidget*>(&dialog)})
+        for (const QWidget* window :
+             {static_cast<QWidget*>(&mainWindow), static_cast<QWidget*>(form->frame()), static_cast<QWidget*>(&dialog)})
             EXPECT_EQ(pixelsOf(window->windowIcon(), 16), pixelsOf(icon, 16)) << window->metaObject()->className();
     }
     QApplication::setWindowIcon(before);

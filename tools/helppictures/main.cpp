@@ -298,8 +298,8 @@ int main(int argc, char** argv) {
         auto* poll = new QTimer(&app);
         QObject::connect(poll, &QTimer::timeout, [poll] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Streuwerk")
-                    && w->findChild<QWidget*>(QStringLiteral("szintillation"))) {
+                if (w->objectName() == QLatin1String("Streuwerk") &&
+                    w->findChild<QWidget*>(QStringLiteral("szintillation"))) {
                     poll->stop();
                     streuwerkPictures();
                     return;

@@ -51,9 +51,9 @@ long double legendreSum(int l, int m, long double x, long double& scale) {
     scale = 0;
     for (int k = 0; 2 * k <= l - m; ++k) {
         const int power = l - 2 * k;
-        const long double term = binomial(l, k) * binomial(2 * l - 2 * k, l)
-                                 * (factorial(power) / factorial(power - m))
-                                 * std::pow(std::fabs(x), (long double)(power - m)) / std::pow(2.0L, l);
+        const long double term = binomial(l, k) * binomial(2 * l - 2 * k, l) *
+                                 (factorial(power) / factorial(power - m)) *
+                                 std::pow(std::fabs(x), (long double)(power - m)) / std::pow(2.0L, l);
         const bool negative = (k % 2 == 1) != (x < 0 && (power - m) % 2 == 1);
         sum += negative ? -term : term;
         scale += term;
@@ -67,10 +67,13 @@ long double legendreSum(int l, int m, long double x, long double& scale) {
 }
 
 TEST(WaveKernel, PotenzHandlesIntegralAndRealExponents) {
-    struct Case { double base, exponent, expected; };
-    const Case cases[] = {{0, 0, 1}, {0, 3, 0}, {2, -2, 0.25}, {-2, 3, -8}, {-2, 0.5, 0},
-                          {0, 0.5, 0}, {4, 0.5, 2}, {3, 1, 3}, {1.5, 10, 57.6650390625},
-                          {0, -2, 0}, {-3, -1, -1.0 / 3}};
+    struct Case {
+        double base, exponent, expected;
+    };
+    const Case cases[] = {{0, 0, 1},   {0, 3, 0},         {2, -2, 0.25},
+                          {-2, 3, -8}, {-2, 0.5, 0},      {0, 0.5, 0},
+                          {4, 0.5, 2}, {3, 1, 3},         {1.5, 10, 57.6650390625},
+                          {0, -2, 0},  {-3, -1, -1.0 / 3}};
     for (const Case& c : cases)
         EXPECT_NEAR(Potenz(c.base, c.exponent), c.expected, 1e-12) << c.base << "^" << c.exponent;
 }
@@ -113,8 +116,7 @@ TEST(WaveKernel, RadialFactorAgreesWithTheExplicitLaguerreSum) {
                 const long double factor = std::exp(-(long double)r / n) * std::pow((long double)r, l);
                 const long double expected = factor * poly;
                 const double tolerance = double(1e-10L * factor * scale) + 1e-300;
-                EXPECT_NEAR(radial(n, l, r), double(expected), tolerance)
-                    << "n=" << n << " l=" << l << " r=" << r;
+                EXPECT_NEAR(radial(n, l, r), double(expected), tolerance) << "n=" << n << " l=" << l << " r=" << r;
             }
 }
 
@@ -131,7 +133,9 @@ TEST(WaveKernel, AngularFactorAgreesWithTheExplicitLegendreSum) {
 }
 
 TEST(WaveKernel, BrokenQuantumNumbersGiveZeroNotStaleValues) {
-    struct Case { int n, l, m; };
+    struct Case {
+        int n, l, m;
+    };
     const Case cases[] = {{0, 0, 0}, {2, 2, 0}, {3, 1, 2}, {3, -1, 0}, {1, 0, -1}};
     for (const Case& c : cases) {
         WaveKernel k{int16_t(c.n), int16_t(c.l), int16_t(c.m), 1.5, 0.3};

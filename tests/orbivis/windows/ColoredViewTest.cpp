@@ -1,19 +1,19 @@
+#include "common/TestSupport.h"
+#include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ColoredView.h"
 #include "orbivis/windows/DotIntensityView.h"
-#include "orbivis/physics/ProgramState.h"
-#include "common/TestSupport.h"
 #include "platform/Colors.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/Screen.h"
+#include "platform/numbers/Numbers.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
@@ -39,7 +39,8 @@ QImage plainColoredPicture(int CW, int B, double maxR, double N);
 QImage plainColoredPicture(int CW, int B) {
     const orbivis::ProgramState& s = orbivis::state();
     const double rmax = std::min((s.l + 1) * (s.l + 1) + 1, 400);
-    const viewtest::PlainMaxima maxima = viewtest::plainMaxima(s.kernel(), s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0, rmax);
+    const viewtest::PlainMaxima maxima =
+        viewtest::plainMaxima(s.kernel(), s.l > 1 ? (s.l - 1) * (s.l - 1) - 1 : 0, rmax);
     return plainColoredPicture(CW, B, maxima.maxR, maxima.maxR * maxima.maxP * 1.001);
 }
 
@@ -100,10 +101,10 @@ TEST(ColorScale, ClassIsTenTimesTheShareTruncated) {
         int expected;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const Case cases[] = {{0.1, 1.0, 1},   // exactly 10 % is navy
+    const Case cases[] = {{0.1, 1.0, 1},  // exactly 10 % is navy
                           {0.0999999, 1.0, 0}, {0.0, 1.0, 0},   {0.25, 1.0, 2},   {0.95, 1.0, 9},
-                          {1.0, 1.0, 10},  {1.25, 1.0, 12},    {1.399, 1.0, 13}, {1.4, 1.0, 13},
-                          {5e300, 1e-10, 13}, {nan, 1.0, 0},   {2.0, 8.0, 2}};
+                          {1.0, 1.0, 10},      {1.25, 1.0, 12}, {1.399, 1.0, 13}, {1.4, 1.0, 13},
+                          {5e300, 1e-10, 13},  {nan, 1.0, 0},   {2.0, 8.0, 2}};
     for (const Case& c : cases)
         EXPECT_EQ(orbivis::colorClass(c.v, c.N), c.expected) << c.v << " / " << c.N;
 }
@@ -161,12 +162,9 @@ TEST_P(ColoredQuarter, EveryThreadCountGivesThePlainPicture) {
 
 INSTANTIATE_TEST_SUITE_P(States, ColoredQuarter,
                          ::testing::Values(QuarterCase{1, 0, 0, 3, 240, 240}, QuarterCase{2, 1, 0, 10, 301, 227},
-                                           QuarterCase{4, 2, -1, 42, 180, 331},
-                                           QuarterCase{5, 3, 2, 20, 400, 300},
-                                           QuarterCase{20, 0, 0, 8, 321, 200},
-                                           QuarterCase{20, 0, 0, 400, 320, 201},
-                                           QuarterCase{20, 19, 19, 400, 260, 261},
-                                           QuarterCase{20, 1, 0, 30, 151, 150},
+                                           QuarterCase{4, 2, -1, 42, 180, 331}, QuarterCase{5, 3, 2, 20, 400, 300},
+                                           QuarterCase{20, 0, 0, 8, 321, 200}, QuarterCase{20, 0, 0, 400, 320, 201},
+                                           QuarterCase{20, 19, 19, 400, 260, 261}, QuarterCase{20, 1, 0, 30, 151, 150},
                                            QuarterCase{3, 1, 1, 1, 2, 1}, QuarterCase{2, 1, 0, 3, 1, 7}));
 
 // Every valid state up to n = 6 on its automatic scale, and the largest
@@ -369,12 +367,12 @@ TEST_F(ColoredViewTest, ClickOnThePictureResizesClickOnTheScaleDoesNot) {
     form.FormPaint();
     orbivis::state().NeuFarbig = 0;
     QWidget* scale = testsupport::find<platform::Label>(&form, QStringLiteral("Label5"));
-    QMouseEvent onScale(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent onScale(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(scale, &onScale);
     EXPECT_EQ(orbivis::state().NeuFarbig, 0);
-    QMouseEvent onPicture(QEvent::MouseButtonRelease, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
+    QMouseEvent onPicture(QEvent::MouseButtonRelease, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
     QCoreApplication::sendEvent(form.Image1, &onPicture);
     EXPECT_EQ(orbivis::state().NeuFarbig, 1);
     EXPECT_EQ(pixelAt(image(), 100, 100), platform::clBlack) << "blanked";
@@ -391,8 +389,7 @@ TEST_F(ColoredViewTest, AnotherMaximisedViewStopsTheDrawing) {
 }
 
 TEST_F(ColoredViewTest, ExtremeSizesAndEverySizeOfTheCoordinateSystem) {
-    const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {1, 27}, {2, 28}, {5, 29}, {30, 10},
-                                         {3, 400}, {4000, 2500}};
+    const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {1, 27}, {2, 28}, {5, 29}, {30, 10}, {3, 400}, {4000, 2500}};
     for (auto [width, height] : sizes) {
         setState(20, 19, -19, 400);
         resizeClient(width, height);

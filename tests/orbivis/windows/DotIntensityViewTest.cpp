@@ -1,16 +1,16 @@
-#include "orbivis/physics/OrbivisRandom.h"
-#include "orbivis/windows/DotIntensityView.h"
-#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/DensityEnclosure.h"
 #include "orbivis/physics/FastMath.h"
+#include "orbivis/physics/OrbivisRandom.h"
+#include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/RadialTables.h"
+#include "orbivis/windows/DotIntensityView.h"
 #include "platform/Colors.h"
 #include "platform/numbers/Numbers.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
 
@@ -132,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(States, QuarterPlane,
                                            QuarterCase{4, 3, -3, 60, 170, 60.0 / 42},
                                            QuarterCase{20, 0, 0, 230, 230, 230.0 / 400},
                                            QuarterCase{20, 19, 19, 101, 99, 99.0 / 400},
-                                           QuarterCase{3, 1, 0, 0, 7, 0.1},
-                                           QuarterCase{2, 1, 1, 5, 0, 0.1}));
+                                           QuarterCase{3, 1, 0, 0, 7, 0.1}, QuarterCase{2, 1, 1, 5, 0, 0.1}));
 
 TEST(ScatterDots, DrawsWhatThePlainLoopDrawsAndLeavesTheGeneratorThere) {
     const WaveKernel kernel{2, 1, 0, 0.0, 0.0};
@@ -175,11 +174,20 @@ struct EnclosureCase {
     double P;
 };
 constexpr EnclosureCase kEnclosureCases[] = {
-    {1, 0, 0, 150, 120, 50.0},        {2, 0, 0, 100, 100, 50.0},     {2, 1, 0, 90, 130, 90.0 / 10},
-    {2, 1, 1, 90, 130, 90.0 / 10},    {4, 2, 1, 200, 90, 90.0 / 42}, {4, 3, -3, 60, 170, 60.0 / 42},
-    {6, 3, 0, 120, 120, 120.0 / 96},  {6, 5, 2, 80, 150, 80.0 / 78}, {20, 0, 0, 230, 230, 230.0 / 400},
-    {20, 19, 19, 101, 99, 99.0 / 400}, {20, 10, 3, 160, 90, 90.0 / 400}, {1, 0, 0, 300, 200, 200.0 / 400},
-    {3, 1, 1, 0, 7, 0.1},             {2, 1, 1, 5, 0, 0.1},
+    {1, 0, 0, 150, 120, 50.0},
+    {2, 0, 0, 100, 100, 50.0},
+    {2, 1, 0, 90, 130, 90.0 / 10},
+    {2, 1, 1, 90, 130, 90.0 / 10},
+    {4, 2, 1, 200, 90, 90.0 / 42},
+    {4, 3, -3, 60, 170, 60.0 / 42},
+    {6, 3, 0, 120, 120, 120.0 / 96},
+    {6, 5, 2, 80, 150, 80.0 / 78},
+    {20, 0, 0, 230, 230, 230.0 / 400},
+    {20, 19, 19, 101, 99, 99.0 / 400},
+    {20, 10, 3, 160, 90, 90.0 / 400},
+    {1, 0, 0, 300, 200, 200.0 / 400},
+    {3, 1, 1, 0, 7, 0.1},
+    {2, 1, 1, 5, 0, 0.1},
 };
 
 TEST(DensityEnclosure, HoldsThePlainDensityOfEveryPointAndIsNarrow) {
@@ -230,8 +238,7 @@ TEST(DensityEnclosure, RadialBoundsAndQuietDistancesHoldThePlainRadialSquare) {
         std::vector<orbivis::RadialSquareBounds> bounds(a.size());
         enclosure.encloseRadialSquares(a.data(), b.data(), bounds.data(), a.size());
         const double ceiling = *std::max_element(squares.begin(), squares.end()) / 10.0;
-        const auto quiet =
-            enclosure.quietDistances(ceiling, int64_t(c.W2) * c.W2 + int64_t(c.H2) * c.H2);
+        const auto quiet = enclosure.quietDistances(ceiling, int64_t(c.W2) * c.W2 + int64_t(c.H2) * c.H2);
         for (size_t k = 1; k < quiet.size(); ++k)
             ASSERT_LT(quiet[k - 1].last, quiet[k].first) << "sorted, apart";
         auto isQuiet = [&](int64_t squared) {
@@ -439,13 +446,11 @@ TEST(DotIntensityTicks, FollowTheSizeBands) {
     struct Case {
         int size, spacing, first, last, labelLeft;
     };
-    const Case cases[] = {{1, 1, -1, 1, 1},      {3, 1, -3, 3, 1},       {6, 1, -6, 6, 1},
-                          {7, 2, -4, 4, 1},      {11, 2, -6, 6, 1},      {12, 4, -3, 3, 1},
-                          {21, 4, -6, 6, 1},     {22, 8, -3, 3, 1},      {31, 8, -4, 4, 1},
-                          {32, 10, -4, 4, 1},    {51, 10, -6, 6, 1},     {52, 20, -3, 3, 1},
-                          {71, 20, -4, 4, 1},    {72, 40, -2, 2, 1},     {151, 40, -4, 4, 1},
-                          {152, 50, -4, 4, 0},   {250, 50, -5, 5, 0},    {251, 100, -3, 3, 0},
-                          {400, 100, -4, 4, 0}};
+    const Case cases[] = {{1, 1, -1, 1, 1},    {3, 1, -3, 3, 1},     {6, 1, -6, 6, 1},    {7, 2, -4, 4, 1},
+                          {11, 2, -6, 6, 1},   {12, 4, -3, 3, 1},    {21, 4, -6, 6, 1},   {22, 8, -3, 3, 1},
+                          {31, 8, -4, 4, 1},   {32, 10, -4, 4, 1},   {51, 10, -6, 6, 1},  {52, 20, -3, 3, 1},
+                          {71, 20, -4, 4, 1},  {72, 40, -2, 2, 1},   {151, 40, -4, 4, 1}, {152, 50, -4, 4, 0},
+                          {250, 50, -5, 5, 0}, {251, 100, -3, 3, 0}, {400, 100, -4, 4, 0}};
     for (const Case& c : cases) {
         const orbivis::DotIntensityTicks ticks = orbivis::dotIntensityTicks(c.size);
         EXPECT_EQ(ticks.spacing, c.spacing) << "S = " << c.size;

@@ -11,9 +11,7 @@
 
 // The pictures live in the static orbivis_app library; its resources are
 // registered only by an explicit call, which cannot stand inside a namespace.
-static void registerFormulaResources() {
-    Q_INIT_RESOURCE(formulas);
-}
+static void registerFormulaResources() { Q_INIT_RESOURCE(formulas); }
 
 namespace {
 
@@ -35,9 +33,7 @@ constexpr std::array<FormulaPicture, 30> kPictures{{
     {"FORMEL43M2", 381, 48}, {"FORMEL43M3", 333, 50},
 }};
 
-void PrintTo(const FormulaPicture& picture, std::ostream* out) {
-    *out << picture.name;
-}
+void PrintTo(const FormulaPicture& picture, std::ostream* out) { *out << picture.name; }
 
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;

@@ -2,12 +2,12 @@
 #include "orbivis/windows/FormulaView.h"
 #include "platform/Screen.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPixmap>
-#include <gtest/gtest.h>
+#include <QPlainTextEdit>
 
 #include "ViewTestSupport.h"
 #include "common/TestSupport.h"

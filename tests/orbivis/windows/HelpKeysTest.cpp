@@ -1,24 +1,23 @@
-#include "orbivis/windows/AboutBox.h"
-#include "orbivis/windows/ParticleDialog.h"
+#include "common/TestSupport.h"
 #include "orbivis/physics/Physics.h"
 #include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/AboutBox.h"
+#include "orbivis/windows/ParticleDialog.h"
 #include "orbivis/windows/ViewerMainWindow.h"
-#include "common/TestSupport.h"
 #include "platform/HelpViewer.h"
 #include "platform/MdiForm.h"
 #include "platform/PersonNames.h"
 
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <QTimer>
-#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -63,8 +62,8 @@ TEST_F(HelpKeysTest, F1ShowsTheProgramHelpAndCtrlF1TheCompendiumFromEveryWindow)
         const char* name;
         const char* focus;  // control or view that holds the focus
     };
-    const Place places[] = {{"n field", "Edit1"}, {"size field", "Edit4"}, {"radial view", "Form5"},
-                            {"dot-intensity view", "Form1"}};
+    const Place places[] = {
+        {"n field", "Edit1"}, {"size field", "Edit4"}, {"radial view", "Form5"}, {"dot-intensity view", "Form1"}};
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
         if (auto* view = form->findChild<platform::MdiForm*>(QLatin1String(place.focus))) {
@@ -117,7 +116,9 @@ TEST(HelpNumbers, WorkedExamplesShowWhatTheProgramComputes) {
         const double mu = reducedMass(pair.orbitMass, pair.nucleusMass);
         const QString unit = lengthUnitText(QLatin1String(pair.prefix), lengthUnit(mu, -1.0, pair.nucleusCharge));
         auto energy = [&](int n) {
-            return energyText(levelEnergy(n, mu, -1.0, pair.nucleusCharge)).trimmed().replace(QLatin1Char('-'), QChar(0x2212));
+            return energyText(levelEnergy(n, mu, -1.0, pair.nucleusCharge))
+                .trimmed()
+                .replace(QLatin1Char('-'), QChar(0x2212));
         };
         const QString row = QStringLiteral("<td>%1</td><td>%2 eV (%3)</td>").arg(unit, energy(1), energy(2));
         EXPECT_TRUE(help.contains(row)) << qPrintable(row);

@@ -1,20 +1,20 @@
-#include "orbivis/windows/AboutBox.h"
-#include "orbivis/windows/ViewerMainWindow.h"
+#include "common/TestSupport.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/WindowLayout.h"
-#include "common/TestSupport.h"
+#include "orbivis/windows/AboutBox.h"
+#include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/HelpViewer.h"
 #include "platform/Label.h"
 #include "platform/MdiForm.h"
 #include "platform/Screen.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace orbivis;
 using testsupport::find;
@@ -139,9 +139,14 @@ TEST(HelpFiles, EachProgramNamesItsHelpFileByItsOldName) {
 namespace {
 
 TEST_F(MainMenuTest, OpeningAnyViewFromItsIconRequestsItsRedraw) {
-    struct Case { const char* name; uint8_t ProgramState::*request; };
-    const Case cases[] = {{"Form2", &ProgramState::Neu3D}, {"Form3", &ProgramState::NeuFarbig},
-                          {"Form5", &ProgramState::NeuRadial}, {"Form6", &ProgramState::NeuKugel}};
+    struct Case {
+        const char* name;
+        uint8_t ProgramState::*request;
+    };
+    const Case cases[] = {{"Form2", &ProgramState::Neu3D},
+                          {"Form3", &ProgramState::NeuFarbig},
+                          {"Form5", &ProgramState::NeuRadial},
+                          {"Form6", &ProgramState::NeuKugel}};
     for (const Case& c : cases) {
         ASSERT_EQ(view(c.name)->windowState(), platform::WindowState::Minimized) << c.name;
         state().*c.request = 0;

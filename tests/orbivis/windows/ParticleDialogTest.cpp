@@ -1,13 +1,14 @@
-#include "orbivis/windows/ViewerMainWindow.h"
-#include "orbivis/windows/ParticleDialog.h"
-#include "orbivis/physics/ProgramState.h"
 #include "common/TestSupport.h"
+#include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/ParticleDialog.h"
+#include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -16,7 +17,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
-#include <gtest/gtest.h>
 
 using namespace orbivis;
 using testsupport::find;
@@ -52,15 +52,16 @@ TEST(ParticleDialog, StartsWithPendingValuesThatDoNotFollowItsText) {
 }
 
 TEST(ParticleDialog, LeavingTheMassFieldValidatesIt) {
-    struct Case { const char* typed; const char* nucleusShows; double nucleusValue;
-                  const char* orbitShows; double orbitValue; };
-    const Case cases[] = {
-        {"1,5", "1.50", 1.5, "1.50", 1.5},
-        {"0.001", "1.00", 1.0, "0.00", 0.001},
-        {"abc", "1.00", 1.0, "1.00", 1.0},
-        {"", "1.00", 1.0, "1.00", 1.0},
-        {"-4", "1.00", 1.0, "1.00", 1.0},
-        {"2000", "2000.00", 2000.0, "2000.00", 2000.0}};
+    struct Case {
+        const char* typed;
+        const char* nucleusShows;
+        double nucleusValue;
+        const char* orbitShows;
+        double orbitValue;
+    };
+    const Case cases[] = {{"1,5", "1.50", 1.5, "1.50", 1.5}, {"0.001", "1.00", 1.0, "0.00", 0.001},
+                          {"abc", "1.00", 1.0, "1.00", 1.0}, {"", "1.00", 1.0, "1.00", 1.0},
+                          {"-4", "1.00", 1.0, "1.00", 1.0},  {"2000", "2000.00", 2000.0, "2000.00", 2000.0}};
     for (const Case& c : cases) {
         NucleusParticleDialog nucleus;
         OrbitParticleDialog orbit;
@@ -168,7 +169,8 @@ TEST_F(ParticleMenuTest, OkAppliesThePendingValuesAndRecomputes) {
 
 TEST_F(ParticleMenuTest, AbortChangesNothingButTheDialogKeepsItsFields) {
     auto* dialog = form->KernteilchenDlg;
-    answerDialog(dialog, [dialog] { dialog->SpinButton1UpClick(); }, false);
+    answerDialog(
+        dialog, [dialog] { dialog->SpinButton1UpClick(); }, false);
     find<QAction>(form, "Benutzerdefiniert2")->trigger();
     EXPECT_EQ(state().Kernladung, 1.0);
     EXPECT_TRUE(form->Proton1->isChecked());
@@ -208,7 +210,8 @@ TEST_F(ParticleMenuTest, OkAppliesTheMassTheFieldShowsWhileTheFocusIsStillInIt) 
 
 TEST_F(ParticleMenuTest, AnImpossibleMassNeverReachesTheLengthUnitOrTheEnergy) {
     auto* dialog = form->BtnBottomDlg;
-    answerDialog(dialog, [dialog] { enterMass(*dialog, "1e-300"); }, true);
+    answerDialog(
+        dialog, [dialog] { enterMass(*dialog, "1e-300"); }, true);
     find<QAction>(form, "Benutzerdefiniert1")->trigger();
     EXPECT_GT(state().Bahnmasse, 0.0);
     EXPECT_TRUE(std::isfinite(state().Laengeneinheit));

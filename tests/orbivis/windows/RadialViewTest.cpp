@@ -2,12 +2,12 @@
 #include "orbivis/windows/RadialView.h"
 #include "platform/Colors.h"
 #include "platform/Hints.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/Screen.h"
+#include "platform/numbers/Numbers.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
-#include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
 
@@ -105,16 +105,15 @@ TEST_P(ExpectationBar, StandsAtTheRoundedExpectationValueWithItsHint) {
     EXPECT_FALSE(form.Shape1->isVisibleTo(&form)) << "only the r^2 R^2 mode shows the bar";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExpectationBar,
-    ::testing::Values(
-        // P = 3: 1.5 P + 14 = 18.5 rounds to the even 18; the window is too
-        // narrow for a curve but still gets its bar.
-        BarCase{1, 0, 4, 12, 18, "radialer Erwartungswert :1.5 [a0]"},
-        BarCase{1, 0, 4, 15, 20, "radialer Erwartungswert :1.5 [a0]"},  // 19.625
-        BarCase{1, 0, 4, 400, 164, "radialer Erwartungswert :1.5 [a0]"},
-        BarCase{3, 2, 20, 400, 224, "radialer Erwartungswert :10.5 [a0]"},
-        BarCase{20, 0, 400, 800, 1214, "radialer Erwartungswert :600.0 [a0]"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ExpectationBar,
+                         ::testing::Values(
+                             // P = 3: 1.5 P + 14 = 18.5 rounds to the even 18; the window is too
+                             // narrow for a curve but still gets its bar.
+                             BarCase{1, 0, 4, 12, 18, "radialer Erwartungswert :1.5 [a0]"},
+                             BarCase{1, 0, 4, 15, 20, "radialer Erwartungswert :1.5 [a0]"},  // 19.625
+                             BarCase{1, 0, 4, 400, 164, "radialer Erwartungswert :1.5 [a0]"},
+                             BarCase{3, 2, 20, 400, 224, "radialer Erwartungswert :10.5 [a0]"},
+                             BarCase{20, 0, 400, 800, 1214, "radialer Erwartungswert :600.0 [a0]"}));
 
 TEST_F(RadialViewTest, ExpectationHintNamesTheCurrentUnit) {
     setQuantumNumbers(1, 0, 0);
@@ -128,10 +127,10 @@ TEST(RadialTicks, FollowTheSizeBands) {
     struct Case {
         int size, spacing, last;
     };
-    const Case cases[] = {{1, 1, 1},    {3, 1, 3},     {6, 1, 6},     {7, 2, 4},    {11, 2, 6},
-                          {12, 4, 3},   {21, 4, 6},    {22, 8, 3},    {41, 8, 6},   {42, 10, 5},
-                          {61, 10, 7},  {62, 20, 4},   {91, 20, 5},   {92, 40, 3},  {151, 40, 4},
-                          {152, 50, 4}, {250, 50, 5},  {251, 100, 3}, {400, 100, 4}};
+    const Case cases[] = {{1, 1, 1},    {3, 1, 3},    {6, 1, 6},     {7, 2, 4},    {11, 2, 6},
+                          {12, 4, 3},   {21, 4, 6},   {22, 8, 3},    {41, 8, 6},   {42, 10, 5},
+                          {61, 10, 7},  {62, 20, 4},  {91, 20, 5},   {92, 40, 3},  {151, 40, 4},
+                          {152, 50, 4}, {250, 50, 5}, {251, 100, 3}, {400, 100, 4}};
     for (const Case& c : cases) {
         const orbivis::RadialTicks ticks = orbivis::radialTicks(c.size);
         EXPECT_EQ(ticks.spacing, c.spacing) << "S = " << c.size;

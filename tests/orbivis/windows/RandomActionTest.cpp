@@ -7,11 +7,11 @@
 // RANDOM_ACTION_EXTREME_MASSES=0 leaves out masses beyond double range in
 // the particle dialogs.
 
-#include "orbivis/windows/ParticleDialog.h"
-#include "orbivis/physics/ProgramState.h"
-#include "orbivis/windows/ViewerMainWindow.h"
 #include "common/RandomActionDriver.h"
 #include "common/TestSupport.h"
+#include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/ParticleDialog.h"
+#include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
 #include "platform/HelpViewer.h"
@@ -21,6 +21,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -31,7 +32,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +66,10 @@ public:
 private:
     void afterAction() override {
         random.trace(QStringLiteral("n=%1 l=%2 m=%3 size=%4 typed, not left: %5")
-                         .arg(state().n).arg(state().l).arg(state().m).arg(state().size())
+                         .arg(state().n)
+                         .arg(state().l)
+                         .arg(state().m)
+                         .arg(state().size())
                          .arg(rawField_ ? rawField_->objectName() : QStringLiteral("-")));
     }
 
@@ -83,9 +86,7 @@ private:
         return nullptr;
     }
     platform::Edit* field(const char* name) { return mainControl<platform::Edit>(name); }
-    platform::MdiForm* view(const char* name) {
-        return form->mdiArea()->findChild<platform::MdiForm*>(name);
-    }
+    platform::MdiForm* view(const char* name) { return form->mdiArea()->findChild<platform::MdiForm*>(name); }
 
     bool makeActive() {
         if (QApplication::activeWindow() == form)
@@ -146,48 +147,57 @@ private:
             return;
         for (int i = random.between(0, 6); i > 0; --i) {
             switch (random.below(5)) {
-            case 0: {
-                QString mass = random.junkReal();
-                if (!extremeMasses_ && (mass.contains('e') || mass.contains('E')))
-                    mass = "0.001";
-                dialog->Edit1->setFocus();
-                dialog->Edit1->selectAll();
-                testsupport::typeText(dialog->Edit1, mass);
-                random.log("  mass typed: '" + mass + "'");
-                if (random.chance(0.7))
-                    dialog->OKBtn->setFocus();  // leaves the field
-                break;
-            }
-            case 1: {
-                const int item = random.below(3);
-                dialog->RadioGroup1->button(item)->click();
-                random.log(QStringLiteral("  unit %1").arg(item));
-                break;
-            }
-            case 2: {
-                platform::ScrollBar* bar = dialog->ScrollBar1;
-                const QAbstractSlider::SliderAction moves[] = {
-                    QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum,
-                    QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderSingleStepSub};
-                const int move = random.below(4);
-                bar->triggerAction(moves[move]);
-                random.log(QStringLiteral("  mass bar move %1 -> %2").arg(move).arg(bar->position()));
-                break;
-            }
-            default: {
-                const bool up = random.chance(0.5);
-                const int clicks = random.between(1, 30);
-                for (int c = 0; c < clicks; ++c)
-                    (up ? dialog->SpinButton1->upButton() : dialog->SpinButton1->downButton())->click();
-                random.log(QStringLiteral("  charge %1 x%2").arg(up ? "up" : "down").arg(clicks));
-                break;
-            }
+                case 0: {
+                    QString mass = random.junkReal();
+                    if (!extremeMasses_ && (mass.contains('e') || mass.contains('E')))
+                        mass = "0.001";
+                    dialog->Edit1->setFocus();
+                    dialog->Edit1->selectAll();
+                    testsupport::typeText(dialog->Edit1, mass);
+                    random.log("  mass typed: '" + mass + "'");
+                    if (random.chance(0.7))
+                        dialog->OKBtn->setFocus();  // leaves the field
+                    break;
+                }
+                case 1: {
+                    const int item = random.below(3);
+                    dialog->RadioGroup1->button(item)->click();
+                    random.log(QStringLiteral("  unit %1").arg(item));
+                    break;
+                }
+                case 2: {
+                    platform::ScrollBar* bar = dialog->ScrollBar1;
+                    const QAbstractSlider::SliderAction moves[] = {
+                        QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum,
+                        QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderSingleStepSub};
+                    const int move = random.below(4);
+                    bar->triggerAction(moves[move]);
+                    random.log(QStringLiteral("  mass bar move %1 -> %2").arg(move).arg(bar->position()));
+                    break;
+                }
+                default: {
+                    const bool up = random.chance(0.5);
+                    const int clicks = random.between(1, 30);
+                    for (int c = 0; c < clicks; ++c)
+                        (up ? dialog->SpinButton1->upButton() : dialog->SpinButton1->downButton())->click();
+                    random.log(QStringLiteral("  charge %1 x%2").arg(up ? "up" : "down").arg(clicks));
+                    break;
+                }
             }
         }
         switch (random.below(3)) {
-        case 0: dialog->OKBtn->click(); random.log("  OK"); break;
-        case 1: QTest::keyClick(dialog, Qt::Key_Return); random.log("  Enter"); break;
-        default: dialog->CancelBtn->click(); random.log("  Abort"); break;
+            case 0:
+                dialog->OKBtn->click();
+                random.log("  OK");
+                break;
+            case 1:
+                QTest::keyClick(dialog, Qt::Key_Return);
+                random.log("  Enter");
+                break;
+            default:
+                dialog->CancelBtn->click();
+                random.log("  Abort");
+                break;
         }
     }
 
@@ -212,145 +222,148 @@ private:
     void act() override {
         answerRandomly();
         switch (random.below(20)) {
-        case 0:
-        case 1: {  // a quantum number typed and left
-            platform::Edit* edit = field(kQuantumFields[random.below(3)]);
-            const QString text = random.junkInteger();
-            random.log(QStringLiteral("type '%1' into %2 and leave").arg(text, edit->objectName()));
-            typeInto(edit, text, true);
-            break;
-        }
-        case 2: {  // typed, not left
-            platform::Edit* edit = field(kQuantumFields[random.below(3)]);
-            const QString text = random.junkInteger();
-            random.log(QStringLiteral("type '%1' into %2").arg(text, edit->objectName()));
-            typeInto(edit, text, false);
-            break;
-        }
-        case 3: {  // Enter in a field presses the default redraw button
-            platform::Edit* edit = field(random.chance(0.8) ? kQuantumFields[random.below(3)] : "Edit4");
-            random.log("Enter in " + edit->objectName());
-            if (makeActive()) {
-                if (rawField_ && rawField_ != edit)
-                    leaveField(rawField_);
-                edit->setFocus();
-                if (edit->hasFocus() && rawField_ && rawField_ != edit)
-                    rawField_ = nullptr;
-                QTest::keyClick(edit, Qt::Key_Return);
-            }
-            break;
-        }
-        case 4:
-        case 5: {  // spin buttons, often into their limits
-            const char* names[] = {"SpinButton1", "SpinButton2", "SpinButton3"};
-            auto* spin = mainControl<platform::SpinButton>(names[random.below(3)]);
-            const bool up = random.chance(0.5);
-            const int clicks = random.chance(0.3) ? random.between(20, 45) : random.between(1, 3);
-            random.log(QStringLiteral("%1 %2 x%3").arg(spin->objectName(), up ? "up" : "down").arg(clicks));
-            for (int i = 0; i < clicks; ++i)
-                (up ? spin->upButton() : spin->downButton())->click();
-            break;
-        }
-        case 6: {  // the size field
-            const QString text = random.junkReal();
-            random.log(QStringLiteral("type '%1' into Edit4").arg(text));
-            typeInto(field("Edit4"), text, random.chance(0.5));
-            break;
-        }
-        case 7:  // the size scroll bar
-            moveAtRandom(mainControl<platform::ScrollBar>("ScrollBar1"));
-            break;
-        case 8: {
-            random.log("click CheckBox1 'automatic'");
-            mainControl<platform::CheckBox>("CheckBox1")->click();
-            break;
-        }
-        case 9: {
-            const int item = random.below(3);
-            random.log(QStringLiteral("radial mode %1").arg(item));
-            mainControl<platform::RadioGroup>("RadioGroup1")->button(item)->click();
-            break;
-        }
-        case 10: {
-            random.log("redraw button");
-            mainControl<QPushButton>("Button1")->click();
-            checkCompletedPass();
-            break;
-        }
-        case 11:
-        case 12: {  // time passes: the redraw timer's tick, or a short wait
-            if (random.chance(0.7)) {
-                random.log("Timer1 tick");
-                QMetaObject::invokeMethod(mainControl<QTimer>("Timer1"), "timeout");
-                checkCompletedPass();
-            } else {
-                const int ms = random.between(0, 350);
-                random.log(QStringLiteral("wait %1 ms").arg(ms));
-                QTest::qWait(ms);
-            }
-            break;
-        }
-        case 13: {  // particle menu
-            const char* items[] = {"Proton1", "Benutzerdefiniert2", "Elektron1", "Myon1", "Benutzerdefiniert1"};
-            triggerMenuItem(items[random.below(5)]);
-            break;
-        }
-        case 14: {  // window menu and help
-            const char* items[] = {"NormalEinstellung1", "WindowCascadeItem",  "WindowTileItem",
-                                   "WindowArrangeItem",  "WindowMinimizeItem", "HelpAboutItem",
-                                   "Programmbedienung1", "Quantenmechanik1"};
-            triggerMenuItem(items[random.below(8)]);
-            if (random.chance(0.6))
-                platform::helpViewer().close();
-            break;
-        }
-        case 15: {  // a child window chosen from the window list
-            auto* menu = testsupport::find<QMenu>(form, "Window1");
-            emit menu->aboutToShow();
-            QList<QAction*> listed;
-            for (QAction* item : menu->actions())
-                if (item->isCheckable())
-                    listed << item;
-            if (!listed.isEmpty()) {
-                QAction* item = listed[random.below(int(listed.size()))];
-                random.log("window list: " + item->text());
-                item->trigger();
-            }
-            break;
-        }
-        case 16:
-        case 17: {  // a view's frame: minimise, maximise, restore, close
-            if (platform::MdiForm* target = view(kViewNames[random.below(6)]))
-                frameAction(target, closeViews_);
-            break;
-        }
-        case 18: {  // a view or the main window resized
-            const QSize size = random.windowSize();
-            if (random.chance(0.8)) {
-                platform::MdiForm* target = view(kViewNames[random.below(6)]);
-                if (!target)
-                    break;
-                random.log(QStringLiteral("%1 resized to %2x%3").arg(target->objectName()).arg(size.width()).arg(size.height()));
-                target->frame()->resize(size);
-            } else {
-                resizeMainWindow(form, size);
-            }
-            break;
-        }
-        default: {  // typing into any other field of the main window that takes text
-            QList<platform::Edit*> writable;
-            for (platform::Edit* edit : form->findChildren<platform::Edit*>())
-                if (!edit->isReadOnly() && edit->isEnabled() && edit->isVisible() &&
-                    edit->focusPolicy() != Qt::NoFocus && edit->window() == form)
-                    writable << edit;
-            if (writable.isEmpty())
+            case 0:
+            case 1: {  // a quantum number typed and left
+                platform::Edit* edit = field(kQuantumFields[random.below(3)]);
+                const QString text = random.junkInteger();
+                random.log(QStringLiteral("type '%1' into %2 and leave").arg(text, edit->objectName()));
+                typeInto(edit, text, true);
                 break;
-            platform::Edit* edit = writable[random.below(int(writable.size()))];
-            const QString text = random.chance(0.5) ? random.junkInteger() : random.junkReal();
-            random.log(QStringLiteral("type '%1' into %2").arg(text, edit->objectName()));
-            typeInto(edit, text, random.chance(0.7));
-            break;
-        }
+            }
+            case 2: {  // typed, not left
+                platform::Edit* edit = field(kQuantumFields[random.below(3)]);
+                const QString text = random.junkInteger();
+                random.log(QStringLiteral("type '%1' into %2").arg(text, edit->objectName()));
+                typeInto(edit, text, false);
+                break;
+            }
+            case 3: {  // Enter in a field presses the default redraw button
+                platform::Edit* edit = field(random.chance(0.8) ? kQuantumFields[random.below(3)] : "Edit4");
+                random.log("Enter in " + edit->objectName());
+                if (makeActive()) {
+                    if (rawField_ && rawField_ != edit)
+                        leaveField(rawField_);
+                    edit->setFocus();
+                    if (edit->hasFocus() && rawField_ && rawField_ != edit)
+                        rawField_ = nullptr;
+                    QTest::keyClick(edit, Qt::Key_Return);
+                }
+                break;
+            }
+            case 4:
+            case 5: {  // spin buttons, often into their limits
+                const char* names[] = {"SpinButton1", "SpinButton2", "SpinButton3"};
+                auto* spin = mainControl<platform::SpinButton>(names[random.below(3)]);
+                const bool up = random.chance(0.5);
+                const int clicks = random.chance(0.3) ? random.between(20, 45) : random.between(1, 3);
+                random.log(QStringLiteral("%1 %2 x%3").arg(spin->objectName(), up ? "up" : "down").arg(clicks));
+                for (int i = 0; i < clicks; ++i)
+                    (up ? spin->upButton() : spin->downButton())->click();
+                break;
+            }
+            case 6: {  // the size field
+                const QString text = random.junkReal();
+                random.log(QStringLiteral("type '%1' into Edit4").arg(text));
+                typeInto(field("Edit4"), text, random.chance(0.5));
+                break;
+            }
+            case 7:  // the size scroll bar
+                moveAtRandom(mainControl<platform::ScrollBar>("ScrollBar1"));
+                break;
+            case 8: {
+                random.log("click CheckBox1 'automatic'");
+                mainControl<platform::CheckBox>("CheckBox1")->click();
+                break;
+            }
+            case 9: {
+                const int item = random.below(3);
+                random.log(QStringLiteral("radial mode %1").arg(item));
+                mainControl<platform::RadioGroup>("RadioGroup1")->button(item)->click();
+                break;
+            }
+            case 10: {
+                random.log("redraw button");
+                mainControl<QPushButton>("Button1")->click();
+                checkCompletedPass();
+                break;
+            }
+            case 11:
+            case 12: {  // time passes: the redraw timer's tick, or a short wait
+                if (random.chance(0.7)) {
+                    random.log("Timer1 tick");
+                    QMetaObject::invokeMethod(mainControl<QTimer>("Timer1"), "timeout");
+                    checkCompletedPass();
+                } else {
+                    const int ms = random.between(0, 350);
+                    random.log(QStringLiteral("wait %1 ms").arg(ms));
+                    QTest::qWait(ms);
+                }
+                break;
+            }
+            case 13: {  // particle menu
+                const char* items[] = {"Proton1", "Benutzerdefiniert2", "Elektron1", "Myon1", "Benutzerdefiniert1"};
+                triggerMenuItem(items[random.below(5)]);
+                break;
+            }
+            case 14: {  // window menu and help
+                const char* items[] = {"NormalEinstellung1", "WindowCascadeItem",  "WindowTileItem",
+                                       "WindowArrangeItem",  "WindowMinimizeItem", "HelpAboutItem",
+                                       "Programmbedienung1", "Quantenmechanik1"};
+                triggerMenuItem(items[random.below(8)]);
+                if (random.chance(0.6))
+                    platform::helpViewer().close();
+                break;
+            }
+            case 15: {  // a child window chosen from the window list
+                auto* menu = testsupport::find<QMenu>(form, "Window1");
+                emit menu->aboutToShow();
+                QList<QAction*> listed;
+                for (QAction* item : menu->actions())
+                    if (item->isCheckable())
+                        listed << item;
+                if (!listed.isEmpty()) {
+                    QAction* item = listed[random.below(int(listed.size()))];
+                    random.log("window list: " + item->text());
+                    item->trigger();
+                }
+                break;
+            }
+            case 16:
+            case 17: {  // a view's frame: minimise, maximise, restore, close
+                if (platform::MdiForm* target = view(kViewNames[random.below(6)]))
+                    frameAction(target, closeViews_);
+                break;
+            }
+            case 18: {  // a view or the main window resized
+                const QSize size = random.windowSize();
+                if (random.chance(0.8)) {
+                    platform::MdiForm* target = view(kViewNames[random.below(6)]);
+                    if (!target)
+                        break;
+                    random.log(QStringLiteral("%1 resized to %2x%3")
+                                   .arg(target->objectName())
+                                   .arg(size.width())
+                                   .arg(size.height()));
+                    target->frame()->resize(size);
+                } else {
+                    resizeMainWindow(form, size);
+                }
+                break;
+            }
+            default: {  // typing into any other field of the main window that takes text
+                QList<platform::Edit*> writable;
+                for (platform::Edit* edit : form->findChildren<platform::Edit*>())
+                    if (!edit->isReadOnly() && edit->isEnabled() && edit->isVisible() &&
+                        edit->focusPolicy() != Qt::NoFocus && edit->window() == form)
+                        writable << edit;
+                if (writable.isEmpty())
+                    break;
+                platform::Edit* edit = writable[random.below(int(writable.size()))];
+                const QString text = random.chance(0.5) ? random.junkInteger() : random.junkReal();
+                random.log(QStringLiteral("type '%1' into %2").arg(text, edit->objectName()));
+                typeInto(edit, text, random.chance(0.7));
+                break;
+            }
         }
     }
 
@@ -364,8 +377,13 @@ private:
         if (s.NeuPunktdichte + s.NeuFarbig + s.Neu3D + s.NeuKugel + s.NeuRadial + s.NeuFormel != 0 ||
             form->Label1->caption() != "State: ready")
             passBroken_ = QStringLiteral("after a redraw pass: requests %1%2%3%4%5%6, status '%7'")
-                              .arg(s.NeuPunktdichte).arg(s.NeuFarbig).arg(s.Neu3D).arg(s.NeuKugel)
-                              .arg(s.NeuRadial).arg(s.NeuFormel).arg(form->Label1->caption());
+                              .arg(s.NeuPunktdichte)
+                              .arg(s.NeuFarbig)
+                              .arg(s.Neu3D)
+                              .arg(s.NeuKugel)
+                              .arg(s.NeuRadial)
+                              .arg(s.NeuFormel)
+                              .arg(form->Label1->caption());
     }
 
     bool checkPromises() override {
@@ -403,8 +421,7 @@ private:
             return fail(QStringLiteral("size %1, GroesseIndex %2, Zoom %3").arg(size).arg(s.GroesseIndex).arg(s.Zoom));
         if (field("Edit4")->text() != QString::number(size))
             return fail(QStringLiteral("size field '%1' while the size is %2").arg(field("Edit4")->text()).arg(size));
-        if (!rawField_ && mainControl<platform::CheckBox>("CheckBox1")->isChecked() &&
-            size != automaticSize(s.n, s.l))
+        if (!rawField_ && mainControl<platform::CheckBox>("CheckBox1")->isChecked() && size != automaticSize(s.n, s.l))
             return fail(QStringLiteral("'automatic' checked but size %1 for n=%2 l=%3").arg(size).arg(s.n).arg(s.l));
 
         // Redraw bookkeeping: between actions no pass runs.
@@ -427,7 +444,11 @@ private:
             !std::isfinite(s.Bahnmasse) || !std::isfinite(s.Kernmasse) || !std::isfinite(s.Laengeneinheit) ||
             !(s.Laengeneinheit > 0.0))
             return fail(QStringLiteral("particle pair: orbit %1 e %2 kg, nucleus %3 e %4 kg, length unit %5 m")
-                            .arg(s.Bahnladung).arg(s.Bahnmasse).arg(s.Kernladung).arg(s.Kernmasse).arg(s.Laengeneinheit));
+                            .arg(s.Bahnladung)
+                            .arg(s.Bahnmasse)
+                            .arg(s.Kernladung)
+                            .arg(s.Kernmasse)
+                            .arg(s.Laengeneinheit));
         // (The unit line Edit6 takes typing, so only the energy line is read.)
         const QString energy = mainControl<platform::Label>("Label9")->caption();
         if (spellsNonNumber(energy))

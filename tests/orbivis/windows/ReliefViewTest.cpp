@@ -1,16 +1,16 @@
-#include "orbivis/windows/ClippedLine.h"
-#include "orbivis/windows/ReliefView.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/physics/RadialBatch.h"
+#include "orbivis/windows/ClippedLine.h"
+#include "orbivis/windows/ReliefView.h"
 #include "platform/Colors.h"
 #include "platform/Screen.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
 
@@ -134,8 +134,8 @@ TEST(ClippedLine, ALineMillionsOfPixelsLongCostsItsVisiblePart) {
 }
 
 TEST(RadialBatch, HasTheKernelsBits) {
-    const WaveKernel states[] = {{1, 0, 0, 0, 0}, {2, 1, 1, 0, 0}, {7, 3, -2, 0, 0}, {20, 0, 0, 0, 0},
-                                 {20, 19, 19, 0, 0}, {20, 5, 0, 0, 0}};
+    const WaveKernel states[] = {{1, 0, 0, 0, 0},  {2, 1, 1, 0, 0},    {7, 3, -2, 0, 0},
+                                 {20, 0, 0, 0, 0}, {20, 19, 19, 0, 0}, {20, 5, 0, 0, 0}};
     std::vector<double> radius;
     for (int k = 0; k < 203; ++k)
         radius.push_back(k * 2.37 + (k % 7) * 0.001);
@@ -184,11 +184,11 @@ TEST(ReliefScreenY, TruncatesTowardZeroAndBoundsTheHeight) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {{100, 0.0, 5.0, false, 0},    {100, nan, 5.0, false, 0},
-                          {100, 1.0, 30.0, true, 70},   {100, 1e-3, 30.0, true, 99},   {100, 1e-300, 30.0, true, 100},
-                          {10, 1.0, 10.5, true, 0},     {10, 1.0, 11.5, true, -1},
-                          {100, 1e300, 1e10, true, -(1 << 28)}, {100, inf, 1.0, true, -(1 << 28)},
-                          {100, inf, 0.0, false, 0}};
+    const Case cases[] = {{100, 0.0, 5.0, false, 0},         {100, nan, 5.0, false, 0},
+                          {100, 1.0, 30.0, true, 70},        {100, 1e-3, 30.0, true, 99},
+                          {100, 1e-300, 30.0, true, 100},    {10, 1.0, 10.5, true, 0},
+                          {10, 1.0, 11.5, true, -1},         {100, 1e300, 1e10, true, -(1 << 28)},
+                          {100, inf, 1.0, true, -(1 << 28)}, {100, inf, 0.0, false, 0}};
     for (const Case& c : cases) {
         int ys = 12345;
         EXPECT_EQ(orbivis::reliefScreenY(c.base, c.v, c.hs, ys), c.draws) << c.v;
@@ -264,9 +264,9 @@ TEST_P(ReliefPicture, EveryThreadCountDrawsThePlainRelief) {
 INSTANTIATE_TEST_SUITE_P(States, ReliefPicture,
                          ::testing::Values(ReliefCase{1, 0, 0, 3, 300, 300}, ReliefCase{2, 1, 0, 10, 401, 300},
                                            ReliefCase{4, 2, 1, 42, 640, 481}, ReliefCase{20, 0, 0, 8, 500, 300},
-                                           ReliefCase{20, 19, 19, 400, 500, 301},
-                                           ReliefCase{3, 2, -2, 5, 1500, 200}, ReliefCase{5, 4, 4, 20, 30, 20},
-                                           ReliefCase{2, 1, 1, 3, 9, 50}, ReliefCase{3, 1, 0, 3, 40, 4}));
+                                           ReliefCase{20, 19, 19, 400, 500, 301}, ReliefCase{3, 2, -2, 5, 1500, 200},
+                                           ReliefCase{5, 4, 4, 20, 30, 20}, ReliefCase{2, 1, 1, 3, 9, 50},
+                                           ReliefCase{3, 1, 0, 3, 40, 4}));
 
 // The screen ys of the window's fast path against reliefScreenY of the
 // plain densities: every valid state up to n = 6 on its automatic scale,
@@ -330,8 +330,8 @@ TEST_F(ThreeDView, HiddenPartsOfARowStayHiddenAndZerosLeaveThePenInPlace) {
     std::vector<double> densities(rows.size() * count, 0.0);
     for (size_t k = 0; k < count; ++k) {
         densities[k] = (k >= 30 && k < 40) ? 0.0 : 1.0;  // front: ys 55, no point at i = 35 .. 44
-        densities[count + k] = 0.5;                        // behind, lower: ys 63
-        densities[2 * count + k] = 2.0;                    // further behind, higher: ys 31
+        densities[count + k] = 0.5;                      // behind, lower: ys 63
+        densities[2 * count + k] = 2.0;                  // further behind, higher: ys 31
     }
     QImage picture(60, 100, QImage::Format_RGB32);
     picture.fill(Qt::white);

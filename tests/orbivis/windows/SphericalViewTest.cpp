@@ -1,11 +1,11 @@
-#include "orbivis/windows/SphericalView.h"
 #include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/SphericalView.h"
 #include "platform/Colors.h"
 #include "platform/Screen.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
-#include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
 

@@ -10,12 +10,12 @@
 #include "platform/Colors.h"
 #include "platform/MdiForm.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMdiArea>
 #include <QResizeEvent>
 #include <QSize>
-#include <gtest/gtest.h>
 
 #include <cmath>
 

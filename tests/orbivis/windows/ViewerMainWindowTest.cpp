@@ -1,9 +1,9 @@
-#include "orbivis/windows/SphericalView.h"
-#include "orbivis/windows/ViewerMainWindow.h"
+#include "common/TestSupport.h"
 #include "orbivis/physics/Physics.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/RadialView.h"
-#include "common/TestSupport.h"
+#include "orbivis/windows/SphericalView.h"
+#include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -11,6 +11,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -20,7 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -122,9 +122,13 @@ TEST_F(MainFormTest, TypingInTheNFieldShowsTheRawNumberUntilTheFieldIsLeft) {
 }
 
 TEST_F(MainFormTest, LeavingTheNFieldClampsWithOneBeep) {
-    struct Case { const char* text; int n; int beeps; };
-    const Case cases[] = {{"abc", 1, 1}, {"70000", 20, 1}, {"0", 1, 1}, {"-3", 1, 1},
-                          {"7", 7, 0}, {"$A", 10, 0}, {"20", 20, 0}, {" 4", 4, 0}};
+    struct Case {
+        const char* text;
+        int n;
+        int beeps;
+    };
+    const Case cases[] = {{"abc", 1, 1}, {"70000", 20, 1}, {"0", 1, 1},   {"-3", 1, 1},
+                          {"7", 7, 0},   {"$A", 10, 0},    {"20", 20, 0}, {" 4", 4, 0}};
     for (const Case& c : cases) {
         enter("Edit1", "5");
         notifier.beeps = 0;
@@ -217,7 +221,11 @@ TEST(SpectroscopicLetter, FollowsTheTermLetters) {
 }
 
 TEST_F(MainFormTest, AutomaticSizeFollowsTheQuantumNumbers) {
-    struct Case { const char* n; const char* l; int size; };
+    struct Case {
+        const char* n;
+        const char* l;
+        int size;
+    };
     const Case cases[] = {{"4", "2", 42}, {"20", "0", 400}, {"1", "0", 3}, {"3", "1", 25}};
     for (const Case& c : cases) {
         enter("Edit1", c.n);
@@ -233,7 +241,10 @@ TEST_F(MainFormTest, AutomaticSizeFollowsTheQuantumNumbers) {
 TEST_F(MainFormTest, AutomaticSizeWrapsTo16BitsForLargeTypedNumbers) {
     // While typed, n may be far beyond 20: the rule 3n² − l(l+1) wraps to 16
     // bits (3·30000² = 2 700 000 000 does not fit an int either).
-    struct Case { const char* n; int size; };
+    struct Case {
+        const char* n;
+        int size;
+    };
     const Case cases[] = {{"32767", 3}, {"30000", 1}, {"150", 400}};
     for (const Case& c : cases) {
         type("Edit1", c.n);
@@ -242,9 +253,12 @@ TEST_F(MainFormTest, AutomaticSizeWrapsTo16BitsForLargeTypedNumbers) {
 }
 
 TEST_F(MainFormTest, SizeFieldKeepsTheNumberPartClampsAndRounds) {
-    struct Case { const char* typed; const char* shown; int size; };
-    const Case cases[] = {{"12x", "12", 12}, {"0", "1", 1}, {"500", "400", 400},
-                          {"abc", "1", 1}, {"77", "77", 77}};
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int size;
+    };
+    const Case cases[] = {{"12x", "12", 12}, {"0", "1", 1}, {"500", "400", 400}, {"abc", "1", 1}, {"77", "77", 77}};
     for (const Case& c : cases) {
         find<platform::CheckBox>(form, "CheckBox1")->setChecked(true);
         type("Edit4", c.typed);
@@ -338,14 +352,13 @@ TEST_F(MainFormTest, RedrawPassShowsItsProgressAndClearsTheRequests) {
     QStringList texts;
     for (const auto& args : status)
         texts << args.at(0).toString();
-    const QStringList expected = {
-        "State: calculating.. ",
-        "State: Calculating Dot Intensity ",
-        "State: Calculating Colored Representation" + QString(24, ' '),
-        "State: Calculating 3-D Wave Function" + QString(21, ' '),
-        "State: Calculating Spherical Function" + QString(7, ' '),
-        "State: Calculating Radial Function" + QString(9, ' '),
-        "State: ready"};
+    const QStringList expected = {"State: calculating.. ",
+                                  "State: Calculating Dot Intensity ",
+                                  "State: Calculating Colored Representation" + QString(24, ' '),
+                                  "State: Calculating 3-D Wave Function" + QString(21, ' '),
+                                  "State: Calculating Spherical Function" + QString(7, ' '),
+                                  "State: Calculating Radial Function" + QString(9, ' '),
+                                  "State: ready"};
     EXPECT_EQ(texts, expected);
     const ProgramState& s = state();
     EXPECT_EQ(s.NeuPunktdichte + s.NeuFarbig + s.Neu3D + s.NeuKugel + s.NeuRadial + s.NeuFormel, 0);
@@ -396,7 +409,7 @@ TEST_F(MainFormTest, NumbersStillBeingTypedAreNotDrawnByTheTimerButValidatedByTh
     form->Timer1Timer();
     EXPECT_EQ(state().NeuKugel, 1);  // no pass with m = -2
     EXPECT_EQ(notifier.beeps, 0);
-    form->Button1Click();  // Enter while the focus is in the field
+    form->Button1Click();      // Enter while the focus is in the field
     EXPECT_EQ(state().m, -1);  // corrected as when the fields are left
     EXPECT_EQ(edit("Edit3")->text(), "-1");
     EXPECT_EQ(state().Textpuffer, "Formel21m1");

@@ -10,18 +10,18 @@
 #include "platform/MdiForm.h"
 #include "platform/SaveFileChooser.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
 #include <QFrame>
-#include <QMenuBar>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace orbivis;
 using testsupport::find;

@@ -6,13 +6,24 @@ namespace {
 using GermanLocaleNumbers = testsupport::GermanLocaleTest;
 
 TEST_F(GermanLocaleNumbers, TextsAndReadingsKeepTheDecimalPoint) {
-    struct Text { double x; int width; int decimals; const char* text; };
-    const Text texts[] = {{-0.0151, 4, 2, "-0.02"}, {5.2947, 2, 4, "5.2947"}, {-2527.7482, 4, 2, "-2527.75"},
-                          {1.2534, 5, 3, "1.253"}, {0.5, 6, 1, "   0.5"}};
+    struct Text {
+        double x;
+        int width;
+        int decimals;
+        const char* text;
+    };
+    const Text texts[] = {{-0.0151, 4, 2, "-0.02"},
+                          {5.2947, 2, 4, "5.2947"},
+                          {-2527.7482, 4, 2, "-2527.75"},
+                          {1.2534, 5, 3, "1.253"},
+                          {0.5, 6, 1, "   0.5"}};
     for (const Text& t : texts)
         EXPECT_EQ(platform::FixedText(t.x, t.width, t.decimals), QString::fromLatin1(t.text)) << t.text;
 
-    struct Reading { const char* text; double value; };
+    struct Reading {
+        const char* text;
+        double value;
+    };
     const Reading readings[] = {{"3.5", 3.5}, {"  -0.25", -0.25}, {"1.5e3", 1500.0}, {"2E-2", 0.02}};
     for (const Reading& r : readings) {
         const platform::RealReading reading = platform::ReadRealNumber(QString::fromLatin1(r.text));

@@ -6,8 +6,11 @@
 using namespace platform;
 
 TEST(Numbers, RoundsHalvesToEvenAndTruncates) {
-    struct Case { double x; int64_t round, trunc; };
-    const Case cases[] = {{2.5, 2, 2}, {3.5, 4, 3}, {-2.5, -2, -2}, {-3.5, -4, -3},
+    struct Case {
+        double x;
+        int64_t round, trunc;
+    };
+    const Case cases[] = {{2.5, 2, 2},  {3.5, 4, 3},  {-2.5, -2, -2}, {-3.5, -4, -3},
                           {0.49, 0, 0}, {1.51, 2, 1}, {-0.7, -1, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Round(c.x), c.round) << c.x;
@@ -27,12 +30,14 @@ TEST(Numbers, FormatsFixedPointAndIntegers) {
 }
 
 TEST(Numbers, ReadsWholeNumbers) {
-    struct Case { const char* text; int16_t value; };
-    const Case cases[] = {
-        {"70000", 4464}, {"$FF", 255}, {" 12", 12}, {"12 ", 0}, {"2.5", 0}, {"1e3", 0},
-        {"", 0}, {"-", 0}, {"12x", 0}, {"-7", -7}, {"+3", 3}, {"abc", 0},
-        {"2147483648", 0}, {"-2147483648", 0}, {"2147483647", -1}, {"$", 0}, {"$10000", 0},
-        {"32768", -32768}, {"25", 25}};
+    struct Case {
+        const char* text;
+        int16_t value;
+    };
+    const Case cases[] = {{"70000", 4464}, {"$FF", 255},  {" 12", 12},       {"12 ", 0},         {"2.5", 0},
+                          {"1e3", 0},      {"", 0},       {"-", 0},          {"12x", 0},         {"-7", -7},
+                          {"+3", 3},       {"abc", 0},    {"2147483648", 0}, {"-2147483648", 0}, {"2147483647", -1},
+                          {"$", 0},        {"$10000", 0}, {"32768", -32768}, {"25", 25}};
     for (const Case& c : cases)
         EXPECT_EQ(ReadWholeNumber(c.text), c.value) << c.text;
     EXPECT_EQ(ReadWholeNumber32("-2147483648"), INT32_MIN);
@@ -40,11 +45,14 @@ TEST(Numbers, ReadsWholeNumbers) {
 }
 
 TEST(Numbers, ReadsRealNumbersWithErrorPosition) {
-    struct Case { const char* text; double value; int error; };
-    const Case cases[] = {
-        {"12", 12, 0}, {"2.5", 2.5, 0}, {"1e3", 1000, 0}, {" 12", 12, 0}, {"-0.5", -0.5, 0},
-        {"12x", 0, 3}, {"", 0, 1}, {"-", 0, 2}, {"12 ", 0, 3}, {"abc", 0, 1},
-        {"1e", 0, 3}, {"1.5.2", 0, 4}, {"  x", 0, 3}};
+    struct Case {
+        const char* text;
+        double value;
+        int error;
+    };
+    const Case cases[] = {{"12", 12, 0}, {"2.5", 2.5, 0}, {"1e3", 1000, 0}, {" 12", 12, 0}, {"-0.5", -0.5, 0},
+                          {"12x", 0, 3}, {"", 0, 1},      {"-", 0, 2},      {"12 ", 0, 3},  {"abc", 0, 1},
+                          {"1e", 0, 3},  {"1.5.2", 0, 4}, {"  x", 0, 3}};
     for (const Case& c : cases) {
         const RealReading reading = ReadRealNumber(c.text);
         EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;

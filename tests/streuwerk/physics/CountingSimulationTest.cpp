@@ -31,8 +31,8 @@ protected:
         const double bLow = k + 1 >= 180 ? 0.0 : c / std::tan((k + 1) / 114.591559);
         if (bHigh <= bLow)
             return 0.0;
-        return state.SinOneDegree / (2.0 * state.MaxImpact * state.MaxImpact * std::sin(k * 0.017453292))
-               * (bHigh * bHigh - bLow * bLow);
+        return state.SinOneDegree / (2.0 * state.MaxImpact * state.MaxImpact * std::sin(k * 0.017453292)) *
+               (bHigh * bHigh - bLow * bLow);
     }
 
     ScatteringState state;

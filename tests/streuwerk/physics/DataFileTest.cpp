@@ -2,11 +2,11 @@
 
 #include "platform/numbers/Random.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace streuwerk {
 namespace {
@@ -50,10 +50,10 @@ TEST(DataFileTest, WritesThreeHundredSixtyTwoPlainDecimalLinesEndedByCrLf) {
     EXPECT_EQ(lines[0], "1987654321\r");
     EXPECT_EQ(lines[1], "47\r");
     EXPECT_EQ(lines[2], "0\r");
-    EXPECT_EQ(lines[3], "3\r");     // bin -179 first
-    EXPECT_EQ(lines[182], "0\r");   // bin 0
+    EXPECT_EQ(lines[3], "3\r");    // bin -179 first
+    EXPECT_EQ(lines[182], "0\r");  // bin 0
     EXPECT_EQ(lines[183], "1000000000\r");
-    EXPECT_EQ(lines[361], "1\r");   // bin 179 last
+    EXPECT_EQ(lines[361], "1\r");  // bin 179 last
     EXPECT_EQ(text.count("\r\n"), kDataFileLines);
 }
 
@@ -110,7 +110,8 @@ TEST(DataFileTest, RefusesDamagedAndForeignFilesWithAMessageThatNamesTheFault) {
         {"one line short", valid.left(valid.lastIndexOf("\r\n", valid.size() - 3) + 2), "ends after 361 lines"},
         {"end-of-file mark inside", valid.left(200) + char(26) + valid.mid(200), "ends after"},
         {"a line too many", valid + "5\r\n", "more than 362 lines"},
-        {"line feeds without carriage returns", lineFeedsOnly, "Line 1 of the data file does not end with a carriage return"},
+        {"line feeds without carriage returns", lineFeedsOnly,
+         "Line 1 of the data file does not end with a carriage return"},
         {"letters", withLine(17, "12a"), "'12a' is not a valid integer value (line 17"},
         {"blank in the number", withLine(40, " 12"), "' 12' is not a valid integer value (line 40"},
         {"empty line inside", withLine(100, ""), "'' is not a valid integer value (line 100"},
@@ -201,7 +202,8 @@ TEST(DataFileTest, NumbersBeyondSixtyFourBitsAreOutOfRangeNotMalformed) {
         QByteArray number;
         const char* message;
     } cases[] = {
-        {1, "1234567890123456789012345", "1234567890123456789012345 in line 1 of the data file lies outside 0..2000000000"},
+        {1, "1234567890123456789012345",
+         "1234567890123456789012345 in line 1 of the data file lies outside 0..2000000000"},
         {2, "-0099999999999999999999", "-99999999999999999999 in line 2 of the data file lies outside -32768..32767"},
         {3, "9223372036854775808", "9223372036854775808 in line 3 of the data file lies outside -32768..32767"},
         {200, "1000000000000000000", "1000000000000000000 in line 200 of the data file lies outside 0..2147483647"},

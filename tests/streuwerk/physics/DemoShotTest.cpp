@@ -45,7 +45,7 @@ TEST(DemoParticleTest, SlopeTurnsUpwardForAzimuthsBetween90And270) {
         double angle;
         int azimuth;
         double slope;
-    } cases[] = {{50.0, 0, 0.7}, {50.0, 90, 0.7}, {50.0, 91, -0.7}, {50.0, 269, -0.7},
+    } cases[] = {{50.0, 0, 0.7},   {50.0, 90, 0.7},  {50.0, 91, -0.7},    {50.0, 269, -0.7},
                  {50.0, 270, 0.7}, {50.0, 359, 0.7}, {180.0, 180, -2.52}, {-0.001, 10, -0.000014}};
     for (const auto& c : cases)
         EXPECT_NEAR(demoSlope(c.angle, c.azimuth), c.slope, 1e-12) << c.angle << " at " << c.azimuth;
@@ -59,13 +59,12 @@ TEST(DemoParticleTest, TrackEndsFollowSlopePerspectiveAndFlashHeight) {
         int screenHeight;
         QPoint end;
     } cases[] = {
-        {0.0, 200, 30, 60, {600, 300}},       // straight on, flash on the axis
-        {0.0, 200, 0, 60, {600, 290}},        // top of the strip: 10 pixels up
-        {0.0, 200, 60, 60, {600, 310}},
-        {0.5, 100, 30, 60, {487, 323}},       // 87.76, 23.97 cut toward zero
-        {-0.5, 100, 45, 60, {487, 300 - 18}}, // -23.97 + 5 = -18.97
-        {3.0, 100, 30, 60, {301, 307}},       // almost backward
-        {0.0, 200, 17, 0, {600, 300}},        // a strip without height shifts nothing
+        {0.0, 200, 30, 60, {600, 300}},                                        // straight on, flash on the axis
+        {0.0, 200, 0, 60, {600, 290}},                                         // top of the strip: 10 pixels up
+        {0.0, 200, 60, 60, {600, 310}},       {0.5, 100, 30, 60, {487, 323}},  // 87.76, 23.97 cut toward zero
+        {-0.5, 100, 45, 60, {487, 300 - 18}},                                  // -23.97 + 5 = -18.97
+        {3.0, 100, 30, 60, {301, 307}},                                        // almost backward
+        {0.0, 200, 17, 0, {600, 300}},                                         // a strip without height shifts nothing
     };
     for (const auto& c : cases)
         EXPECT_EQ(demoTrackEnd(400, 300, c.slope, c.length, c.flashY, c.screenHeight), c.end)

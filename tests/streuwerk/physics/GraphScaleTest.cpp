@@ -8,7 +8,7 @@ namespace {
 
 TEST(GraphScaleTest, EmptyCaseHasTenDecadesAndTheFixedCurve) {
     BinCounts counts;
-    counts[1] = 1;      // one hit on the positive side is not yet data
+    counts[1] = 1;  // one hit on the positive side is not yet data
     counts[-1] = 5000;
     const GraphScale scale(counts, 1, 1, 530);
     EXPECT_FALSE(scale.hasData());

@@ -19,8 +19,8 @@ TEST(MemoryComparisonTest, FoldingAddsBothSidesAndPutsNFirst) {
     counts[-5] = 3;
     counts[5] = 4;
     counts[-179] = 10;
-    counts[0] = 7;      // the beam's own bin is overwritten by n
-    counts[180] = 99;   // beyond the memory
+    counts[0] = 7;     // the beam's own bin is overwritten by n
+    counts[180] = 99;  // beyond the memory
     counts[-180] = 99;
     const DataMemory memory = foldIntoMemory(counts, 25000);
     EXPECT_EQ(memory[0], 25000);
@@ -147,14 +147,13 @@ TEST(MemoryComparisonTest, JudgesTheEstimateAndHintsWhenItMatchesTheDataOnly) {
         {1, 0, 0.0, 79, 42, false, false, 79},
     };
     for (const JudgementCase& c : cases) {
-        const Judgement judgement = judgeEstimate(c.guessMemory, c.estimate, c.ratioMean, c.memory1Charge,
-                                                  c.memory2Charge);
+        const Judgement judgement =
+            judgeEstimate(c.guessMemory, c.estimate, c.ratioMean, c.memory1Charge, c.memory2Charge);
         SCOPED_TRACE(testing::Message() << "memory " << c.guessMemory << ", estimate " << c.estimate);
         EXPECT_EQ(judgement.correct, c.correct);
         EXPECT_EQ(judgement.showHint, c.showHint);
         EXPECT_EQ(judgement.trueCharge, c.trueCharge);
-        EXPECT_EQ(judgement.memoryText,
-                  QStringLiteral("Die Kernladungszahl der zu Speicher %1").arg(c.guessMemory));
+        EXPECT_EQ(judgement.memoryText, QStringLiteral("Die Kernladungszahl der zu Speicher %1").arg(c.guessMemory));
     }
 }
 

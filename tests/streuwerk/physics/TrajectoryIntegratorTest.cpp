@@ -114,8 +114,7 @@ TEST_F(TrajectoryIntegratorTest, EnergyIsConservedAlongThePath) {
     // Kinetic plus potential energy per mass: v²/2 + Z·0.06944/r.
     const auto energy = [this] {
         const double r = std::hypot(state.PosX, state.PosY);
-        return 0.5 * (state.VelX * state.VelX + state.VelY * state.VelY)
-               + state.TrajectoryCharge * 0.06944 / r;
+        return 0.5 * (state.VelX * state.VelX + state.VelY * state.VelY) + state.TrajectoryCharge * 0.06944 / r;
     };
     integrator.startSingleShot(100.0, 5.0);
     const double start = energy();

@@ -3,14 +3,14 @@
 #include "platform/Hints.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinButton.h"
-#include "streuwerk/windows/AnimationPanel.h"
-#include "streuwerk/windows/DemoAnimation.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/SetupLayout.h"
-#include "streuwerk/windows/Shape.h"
+#include "streuwerk/windows/AnimationPanel.h"
+#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/DemoAnimation.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
 #include "streuwerk/windows/ScintillationScreen.h"
-#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/Shape.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,7 +251,7 @@ TEST_F(AnimationWindowTest, SetUpShowsRingOpeningTicksLabelsAndPlacedShapes) {
     EXPECT_EQ(countColor(image, platform::clSilver, QRect(cx - r - 30, 0, 45, h)), 0);
     EXPECT_GT(countColor(image, platform::clSilver, QRect(cx - r + 15, 0, 10, h)), 0);
     EXPECT_GT(countColor(image, platform::clRed, QRect(w - 60, h - 15, 60, 15)), 10);  // "Vakuum"
-    EXPECT_GT(countColor(image, platform::clRed, QRect(cx + r + 3, cy, 30, 14)), 5);    // "- 0°"
+    EXPECT_GT(countColor(image, platform::clRed, QRect(cx + r + 3, cy, 30, 14)), 5);   // "- 0°"
 
     const struct {
         const char* name;
@@ -274,7 +274,7 @@ TEST_F(AnimationWindowTest, SetUpShowsRingOpeningTicksLabelsAndPlacedShapes) {
     EXPECT_EQ(countColor(source, platform::clRed), 200);
     EXPECT_EQ(countColor(setup->goldfolie->look(), platform::clYellow), 100);
     const QImage ring = setup->Blende1->look();
-    EXPECT_EQ(ring.pixel(9, 18) >> 24, 0u);         // the hole shows the picture
+    EXPECT_EQ(ring.pixel(9, 18) >> 24, 0u);  // the hole shows the picture
     EXPECT_EQ(platform::fromQRgb(ring.pixel(0, 18)), platform::clSilver);
     EXPECT_EQ(platform::fromQRgb(ring.pixel(9, 1)), platform::clSilver);
     const QImage none = setup->Shape1->look();
@@ -316,8 +316,8 @@ TEST_F(AnimationWindowTest, SpinButtonStepsTheActivityOneStepPerClick) {
         const char* text;
         int level;
     } clicks[] = {
-        {false, "relativly weak", 6}, {true, "average", 3},        {true, "relativly high", 1},
-        {true, "relativly high", 1},  {false, "average", 3},       {false, "relativly weak", 6},
+        {false, "relativly weak", 6}, {true, "average", 3},  {true, "relativly high", 1},
+        {true, "relativly high", 1},  {false, "average", 3}, {false, "relativly weak", 6},
         {false, "relativly weak", 6},
     };
     for (const auto& click : clicks) {

@@ -4,21 +4,21 @@
 #include "platform/Label.h"
 #include "platform/ScrollBar.h"
 #include "streuwerk/physics/DataFile.h"
-#include "streuwerk/windows/MemoryConfirmDialog.h"
-#include "streuwerk/windows/ComparisonResultDialog.h"
-#include "streuwerk/windows/SolutionDialog.h"
 #include "streuwerk/physics/MemoryComparison.h"
 #include "streuwerk/physics/ScatteringState.h"
-#include "streuwerk/windows/SimulationPanel.h"
+#include "streuwerk/windows/ComparisonResultDialog.h"
+#include "streuwerk/windows/MemoryConfirmDialog.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
+#include "streuwerk/windows/SimulationPanel.h"
+#include "streuwerk/windows/SolutionDialog.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
@@ -170,7 +170,8 @@ TEST_F(DataMenuTest, AFirstTransferAsksNothingALaterOneAsksAndCancelKeepsTheMemo
         EXPECT_EQ(memoryData(memory)[5], 33);
         EXPECT_EQ(memory == 1 ? state().Memory1Charge : state().Memory2Charge, 79);
         EXPECT_EQ(memory == 1 ? state().Memory1ChargeKnown : state().Memory2ChargeKnown, 1);
-        EXPECT_EQ(notifier.informations.last(), QStringLiteral("Daten wurden in den Speicher %1 übertragen!").arg(memory));
+        EXPECT_EQ(notifier.informations.last(),
+                  QStringLiteral("Daten wurden in den Speicher %1 übertragen!").arg(memory));
 
         fillCounts(26000, [](int k) { return k == 5 ? 50 : 0; });
         const int messages = int(notifier.informations.size());
@@ -178,7 +179,8 @@ TEST_F(DataMenuTest, AFirstTransferAsksNothingALaterOneAsksAndCancelKeepsTheMemo
             [&](QDialog* dialog) {
                 EXPECT_EQ(dialog, main->BtnBottomDlg);
                 EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Daten -> Spektrum 1"));
-                EXPECT_EQ(main->BtnBottomDlg->Label1->caption(), QStringLiteral("Sind sie sicher, daß sie die Daten in den"));
+                EXPECT_EQ(main->BtnBottomDlg->Label1->caption(),
+                          QStringLiteral("Sind sie sicher, daß sie die Daten in den"));
                 EXPECT_EQ(main->BtnBottomDlg->Label2->caption(), QStringLiteral("Speicher ") + number);
                 EXPECT_EQ(main->BtnBottomDlg->Label3->caption(), QStringLiteral("übertragen wollen?"));
                 EXPECT_EQ(main->BtnBottomDlg->Label4->caption(),
@@ -426,7 +428,8 @@ TEST_F(DataFileMenuTest, SavingAndLoadingRestoreTheCountingResultWithItsHiddenCh
     EXPECT_TRUE(main->Panel1->CheckBox1->isChecked());
     EXPECT_TRUE(main->Panel1->ScrollBar6->isHidden());
     EXPECT_EQ(main->Panel1->Edit6->text(), QStringLiteral("Charge of Nucleus: ?"));
-    EXPECT_TRUE(main->Label1->caption().startsWith(QStringLiteral("State: %1 simulated Alpha particles - ").arg(simulated)));
+    EXPECT_TRUE(
+        main->Label1->caption().startsWith(QStringLiteral("State: %1 simulated Alpha particles - ").arg(simulated)));
 
     // The simulation continues from the loaded data.
     runBatches(1);
@@ -459,10 +462,8 @@ TEST_F(DataFileMenuTest, ALoadedFileSetsChargeShownStateAndVerdict) {
         int expectedCharge;
         const char* verdict;
     } cases[] = {
-        {79, 1, 1100, 79, "- not enough for comparison"},
-        {79, 1, 1101, 79, "- enough for comparison"},
-        {20, 1, 0, 39, "- not enough for comparison"},
-        {500, 0, 5000, 100, "- enough for comparison"},
+        {79, 1, 1100, 79, "- not enough for comparison"},  {79, 1, 1101, 79, "- enough for comparison"},
+        {20, 1, 0, 39, "- not enough for comparison"},     {500, 0, 5000, 100, "- enough for comparison"},
         {-32768, 1, 0, 39, "- not enough for comparison"},
     };
     int file = 0;

@@ -1,11 +1,12 @@
 #include "common/TestSupport.h"
 #include "platform/HelpViewer.h"
 #include "platform/PersonNames.h"
-#include "streuwerk/windows/AboutBox.h"
-#include "streuwerk/windows/ScatteringMainWindow.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/TrajectoryIntegrator.h"
+#include "streuwerk/windows/AboutBox.h"
+#include "streuwerk/windows/ScatteringMainWindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
@@ -84,8 +84,8 @@ TEST_F(HelpKeysTest, TheComparisonResultsHelpButtonShowsTheProgramHelpAboveTheDi
         ASSERT_EQ(dialog->objectName(), QStringLiteral("ergebnisdialog"));
         dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
         page = shownPage();
-        modalAboveDialog = platform::helpViewer().isVisible()
-                           && platform::helpViewer().windowModality() == Qt::ApplicationModal;
+        modalAboveDialog =
+            platform::helpViewer().isVisible() && platform::helpViewer().windowModality() == Qt::ApplicationModal;
         platform::helpViewer().close();
         dialog->close();
     });

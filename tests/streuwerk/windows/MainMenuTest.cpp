@@ -2,15 +2,16 @@
 #include "platform/HelpViewer.h"
 #include "platform/MdiForm.h"
 #include "platform/PrintToFit.h"
-#include "streuwerk/windows/AboutBox.h"
-#include "streuwerk/windows/TrajectoryWindow.h"
-#include "streuwerk/windows/AngularGraph.h"
-#include "streuwerk/windows/PolarDiagram.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/AboutBox.h"
+#include "streuwerk/windows/AngularGraph.h"
+#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/PolarDiagram.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
 #include "streuwerk/windows/ScintillationScreen.h"
-#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/TrajectoryWindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace streuwerk {
 namespace {

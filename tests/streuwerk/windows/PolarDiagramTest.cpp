@@ -1,9 +1,9 @@
 #include "common/TestSupport.h"
 #include "streuwerk/physics/PolarLayout.h"
-#include "streuwerk/windows/PolarDiagram.h"
 #include "streuwerk/physics/ScatteringState.h"
-#include "streuwerk/windows/SimulationPanel.h"
+#include "streuwerk/windows/PolarDiagram.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
+#include "streuwerk/windows/SimulationPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,10 +29,19 @@ TEST(PolarScaleTest, ScaleMaximumIsTheNextMultipleOfTheLeadingPower) {
     const struct {
         int32_t largest;
         int64_t maximum;
-    } cases[] = {{2, 3},         {9, 10},       {10, 11},       {11, 20},
-                 {99, 100},      {100, 110},    {200, 300},     {347, 400},
-                 {1000, 1100},   {1001, 1100},  {99999, 100000},
-                 {1999999999, 2000000000},      {2000000000, 3000000000LL}};
+    } cases[] = {{2, 3},
+                 {9, 10},
+                 {10, 11},
+                 {11, 20},
+                 {99, 100},
+                 {100, 110},
+                 {200, 300},
+                 {347, 400},
+                 {1000, 1100},
+                 {1001, 1100},
+                 {99999, 100000},
+                 {1999999999, 2000000000},
+                 {2000000000, 3000000000LL}};
     for (const auto& c : cases)
         EXPECT_EQ(polarScaleMaximum(c.largest), c.maximum) << c.largest;
 }
@@ -47,8 +56,8 @@ TEST(PolarLayoutTest, DiscsScaleAndSketchOfAWideWindow) {
     EXPECT_EQ(layout.tickOuter(0), QPoint(676, 300));
     EXPECT_EQ(layout.tickInner(9), QPoint(400, 570));
     EXPECT_EQ(layout.tickOuter(-9), QPoint(400, 24));
-    EXPECT_EQ(layout.labelCorner(0), QPoint(684 - 9, 295));   // (800 + 569) / 2 = 684.5
-    EXPECT_EQ(layout.labelCorner(-9), QPoint(391, 15 - 5));   // "90°" above the nucleus
+    EXPECT_EQ(layout.labelCorner(0), QPoint(684 - 9, 295));  // (800 + 569) / 2 = 684.5
+    EXPECT_EQ(layout.labelCorner(-9), QPoint(391, 15 - 5));  // "90°" above the nucleus
     EXPECT_EQ(layout.sketchTip(), QPoint(462, 224));
     EXPECT_EQ(layout.sketchLabel(), QPoint(450, 250));
 }
@@ -107,11 +116,11 @@ TEST_F(PolarDiagramTest, WithoutHitsEverythingButTheBarsIsDrawn) {
     EXPECT_EQ(state().MaxBin, 1);
     EXPECT_EQ(countColor(image, platform::clBlue), 0);
     EXPECT_EQ(pixelAt(image, 5, 5), platform::clTeal);
-    EXPECT_EQ(pixelAt(image, 400, 35), platform::clWhite);   // white disc
-    EXPECT_EQ(pixelAt(image, 350, 250), platform::clTeal);   // inner disc
-    EXPECT_EQ(pixelAt(image, 300, 300), platform::clRed);    // incoming beam
+    EXPECT_EQ(pixelAt(image, 400, 35), platform::clWhite);  // white disc
+    EXPECT_EQ(pixelAt(image, 350, 250), platform::clTeal);  // inner disc
+    EXPECT_EQ(pixelAt(image, 300, 300), platform::clRed);   // incoming beam
     EXPECT_EQ(pixelAt(image, 100, 301), platform::clRed);
-    EXPECT_EQ(pixelAt(image, 400, 300), platform::clYellow); // nucleus
+    EXPECT_EQ(pixelAt(image, 400, 300), platform::clYellow);  // nucleus
     EXPECT_EQ(countColor(image, platform::clYellow, QRect(392, 292, 16, 16)), countColor(image, platform::clYellow));
     EXPECT_EQ(pixelAt(image, 672, 300), platform::clBlack);  // the 0° tick
     EXPECT_EQ(pixelAt(image, 431, 262), platform::clRed);    // the sketch's arrow

@@ -19,14 +19,15 @@
 #include "platform/RadioGroup.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
-#include "streuwerk/windows/AnimationPanel.h"
 #include "streuwerk/physics/DataFile.h"
-#include "streuwerk/windows/ScatteringMainWindow.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/AnimationPanel.h"
+#include "streuwerk/windows/ScatteringMainWindow.h"
 #include "streuwerk/windows/SimulationPanel.h"
 #include "streuwerk/windows/SourceShape.h"
 #include "streuwerk/windows/TrajectoryPanel.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -36,19 +37,18 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QSet>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace streuwerk;
@@ -91,7 +91,8 @@ private:
         for (qsizetype i = messages; i < notifier.informations.size(); ++i) {
             random.log("  message: " + notifier.informations[i]);
             for (int memory : {1, 2})
-                if (notifier.informations[i] == QStringLiteral("Daten wurden in den Speicher %1 übertragen!").arg(memory))
+                if (notifier.informations[i] ==
+                    QStringLiteral("Daten wurden in den Speicher %1 übertragen!").arg(memory))
                     transferred_ = memory;
         }
         for (qsizetype i = questions; i < notifier.confirmations.size(); ++i) {
@@ -100,8 +101,10 @@ private:
             random.log("  question: " + notifier.confirmations[i] + (yes ? " - Yes" : " - No"));
         }
         random.trace(QStringLiteral("n=%1 charge=%2 shown=%3 stopped=%4")
-                         .arg(scatteringState().TotalSimulated).arg(scatteringState().SimCharge)
-                         .arg(scatteringState().ChargeKnown).arg(scatteringState().SimStopped));
+                         .arg(scatteringState().TotalSimulated)
+                         .arg(scatteringState().SimCharge)
+                         .arg(scatteringState().ChargeKnown)
+                         .arg(scatteringState().SimStopped));
         if (main->Label1->caption() != status_) {
             status_ = main->Label1->caption();
             random.log("  status: " + status_);
@@ -109,7 +112,9 @@ private:
     }
 
     template <typename T>
-    T* control(QObject* parent, const char* name) { return testsupport::find<T>(parent, name); }
+    T* control(QObject* parent, const char* name) {
+        return testsupport::find<T>(parent, name);
+    }
     QAction* item(const char* name) { return testsupport::find<QAction>(main, name); }
     SimulationPanel* simulationPanel() { return main->findChild<SimulationPanel*>("Panel1"); }
     TrajectoryPanel* trajectoryPanel() { return main->findChild<TrajectoryPanel*>("SpeedPanel"); }
@@ -205,7 +210,7 @@ private:
             const int size = random.below(10);
             // Both sides of an angle together may fill 32 bits.
             const int32_t nearlyFull = fullBins_ ? 1073741823 : 100000000;
-            data.count(bin) = size == 0 ? nearlyFull - random.between(0, 100)
+            data.count(bin) = size == 0  ? nearlyFull - random.between(0, 100)
                               : size < 3 ? random.between(0, 1000000)
                                          : random.between(0, 2000);
         }
@@ -227,8 +232,10 @@ private:
         const int lines = random.chance(0.5) ? random.between(0, 400) : 362;
         for (int i = 0; i < lines; ++i) {
             const int kind = random.below(12);
-            text += kind == 0 ? QByteArray("abc") : kind == 1 ? QByteArray("-7") : kind == 2 ? QByteArray("")
-                                                                                            : QByteArray::number(random.between(0, 100));
+            text += kind == 0   ? QByteArray("abc")
+                    : kind == 1 ? QByteArray("-7")
+                    : kind == 2 ? QByteArray("")
+                                : QByteArray::number(random.between(0, 100));
             text += random.chance(0.95) ? "\r\n" : "\n";
         }
         QFile file(path);
@@ -269,7 +276,7 @@ private:
             if (notifier.informations.size() > messages &&
                 notifier.informations.last() == QStringLiteral("Daten erfolgreich geladen!"))
                 justLoaded_ = expected_.contains(chosenFile_) ? std::optional(expected_[chosenFile_])
-                                                               : std::optional<ExpectedData>();
+                                                              : std::optional<ExpectedData>();
             if (!justLoaded_ && notifier.informations.size() > messages &&
                 notifier.informations.last() == QStringLiteral("Daten erfolgreich geladen!"))
                 unexpectedLoad_ = true;
@@ -282,238 +289,231 @@ private:
         justLoaded_.reset();
         unexpectedLoad_ = false;
         switch (random.below(22)) {
-        case 0: {
-            if (random.chance(0.5)) {
-                modeAction();
+            case 0: {
+                if (random.chance(0.5)) {
+                    modeAction();
+                    break;
+                }
+                // The simulation mode has the most to try.
+                const char* modes[] = {"Trickfil1", "Berechnung", "Simulation", "Simulation"};
+                triggerMenuItem(modes[random.below(4)]);
                 break;
             }
-            // The simulation mode has the most to try.
-            const char* modes[] = {"Trickfil1", "Berechnung", "Simulation", "Simulation"};
-            triggerMenuItem(modes[random.below(4)]);
-            break;
-        }
-        case 1:
-        case 2:
-        case 3:
-            tick();
-            break;
-        case 4: {
-            const int ms = random.between(0, 120);
-            random.log(QStringLiteral("wait %1 ms").arg(ms));
-            QTest::qWait(ms);
-            break;
-        }
-        case 5:
-        case 6:
-        case 7:
-            modeAction();
-            break;
-        case 8:
-            modeAction();
-            break;
-        case 9: {  // data menu
-            const char* items[] = {"Spektrum1Leer1", "Spektrum2leer1", "Spektrenteilen1"};
-            if (random.chance(0.4)) {
-                dataFileAction();
-            } else {
-                const char* name = items[random.below(3)];
-                triggerMenuItem(name);
-            }
-            break;
-        }
-        case 10: {  // options
-            const char* items[] = {"schwarz1", "blau1", "rot1", "grn1", "gelb1", "N11", "N21", "N31"};
-            triggerMenuItem(items[random.below(8)]);
-            break;
-        }
-        case 11: {  // windows and help
-            const char* items[] = {"auffrischen1", "About1", "Programmbedienung1", "Streuwerkstreuung1"};
-            triggerMenuItem(items[random.below(4)]);
-            if (random.chance(0.6))
-                platform::helpViewer().close();
-            break;
-        }
-        case 12:
-        case 13: {  // a child window's frame
-            QList<platform::MdiForm*> forms;
-            for (QMdiSubWindow* frame : main->mdiArea()->subWindowList())
-                if (auto* form = qobject_cast<platform::MdiForm*>(frame->widget()))
-                    forms << form;
-            if (forms.isEmpty())
+            case 1:
+            case 2:
+            case 3: tick(); break;
+            case 4: {
+                const int ms = random.between(0, 120);
+                random.log(QStringLiteral("wait %1 ms").arg(ms));
+                QTest::qWait(ms);
                 break;
-            platform::MdiForm* form = forms[random.below(int(forms.size()))];
-            const bool mayClose = closeModeWindows_ || form->objectName() == "Graph";
-            const QString name = form->objectName();
-            if (frameAction(form, mayClose))
-                closedByUser_.insert(name);
-            break;
-        }
-        case 14: {  // a resize
-            const QSize size = random.windowSize();
-            QList<QMdiSubWindow*> frames = main->mdiArea()->subWindowList();
-            if (random.chance(0.8) && !frames.isEmpty()) {
-                QMdiSubWindow* frame = frames[random.below(int(frames.size()))];
-                random.log(QStringLiteral("%1 resized to %2x%3").arg(frame->widget()->objectName()).arg(size.width()).arg(size.height()));
-                frame->resize(size);
-            } else {
-                resizeMainWindow(main, size);
             }
-            break;
-        }
-        default:
-            modeAction();
-            break;
+            case 5:
+            case 6:
+            case 7: modeAction(); break;
+            case 8: modeAction(); break;
+            case 9: {  // data menu
+                const char* items[] = {"Spektrum1Leer1", "Spektrum2leer1", "Spektrenteilen1"};
+                if (random.chance(0.4)) {
+                    dataFileAction();
+                } else {
+                    const char* name = items[random.below(3)];
+                    triggerMenuItem(name);
+                }
+                break;
+            }
+            case 10: {  // options
+                const char* items[] = {"schwarz1", "blau1", "rot1", "grn1", "gelb1", "N11", "N21", "N31"};
+                triggerMenuItem(items[random.below(8)]);
+                break;
+            }
+            case 11: {  // windows and help
+                const char* items[] = {"auffrischen1", "About1", "Programmbedienung1", "Streuwerkstreuung1"};
+                triggerMenuItem(items[random.below(4)]);
+                if (random.chance(0.6))
+                    platform::helpViewer().close();
+                break;
+            }
+            case 12:
+            case 13: {  // a child window's frame
+                QList<platform::MdiForm*> forms;
+                for (QMdiSubWindow* frame : main->mdiArea()->subWindowList())
+                    if (auto* form = qobject_cast<platform::MdiForm*>(frame->widget()))
+                        forms << form;
+                if (forms.isEmpty())
+                    break;
+                platform::MdiForm* form = forms[random.below(int(forms.size()))];
+                const bool mayClose = closeModeWindows_ || form->objectName() == "Graph";
+                const QString name = form->objectName();
+                if (frameAction(form, mayClose))
+                    closedByUser_.insert(name);
+                break;
+            }
+            case 14: {  // a resize
+                const QSize size = random.windowSize();
+                QList<QMdiSubWindow*> frames = main->mdiArea()->subWindowList();
+                if (random.chance(0.8) && !frames.isEmpty()) {
+                    QMdiSubWindow* frame = frames[random.below(int(frames.size()))];
+                    random.log(QStringLiteral("%1 resized to %2x%3")
+                                   .arg(frame->widget()->objectName())
+                                   .arg(size.width())
+                                   .arg(size.height()));
+                    frame->resize(size);
+                } else {
+                    resizeMainWindow(main, size);
+                }
+                break;
+            }
+            default: modeAction(); break;
         }
     }
 
     // The controls of the tool panel of the current mode.
     void modeAction() {
         switch (mode()) {
-        case Mode::Animation: animationAction(); break;
-        case Mode::Trajectory: trajectoryAction(); break;
-        case Mode::Simulation: simulationAction(); break;
+            case Mode::Animation: animationAction(); break;
+            case Mode::Trajectory: trajectoryAction(); break;
+            case Mode::Simulation: simulationAction(); break;
         }
     }
 
     void animationAction() {
         AnimationPanel* panel = animationPanel();
         switch (random.below(5)) {
-        case 0:
-            random.log("animation Start/Stop");
-            control<QPushButton>(panel, "BitBtn6")->click();
-            break;
-        case 1:
-        case 2: {
-            auto* spin = control<platform::SpinButton>(panel, "SpinButton1");
-            const bool up = random.chance(0.5);
-            const int clicks = random.between(1, 6);
-            random.log(QStringLiteral("activity %1 x%2").arg(up ? "up" : "down").arg(clicks));
-            for (int i = 0; i < clicks; ++i)
-                (up ? spin->upButton() : spin->downButton())->click();
-            break;
-        }
-        case 3: {
-            auto* group = control<platform::RadioGroup>(panel, "RadioGroup1");
-            const int choice = random.below(group->count());
-            random.log(QStringLiteral("scintillations item %1").arg(choice));
-            group->button(choice)->click();
-            break;
-        }
-        default:
-            for (int i = random.between(1, 30); i > 0; --i)
-                tick();
-            break;
+            case 0:
+                random.log("animation Start/Stop");
+                control<QPushButton>(panel, "BitBtn6")->click();
+                break;
+            case 1:
+            case 2: {
+                auto* spin = control<platform::SpinButton>(panel, "SpinButton1");
+                const bool up = random.chance(0.5);
+                const int clicks = random.between(1, 6);
+                random.log(QStringLiteral("activity %1 x%2").arg(up ? "up" : "down").arg(clicks));
+                for (int i = 0; i < clicks; ++i)
+                    (up ? spin->upButton() : spin->downButton())->click();
+                break;
+            }
+            case 3: {
+                auto* group = control<platform::RadioGroup>(panel, "RadioGroup1");
+                const int choice = random.below(group->count());
+                random.log(QStringLiteral("scintillations item %1").arg(choice));
+                group->button(choice)->click();
+                break;
+            }
+            default:
+                for (int i = random.between(1, 30); i > 0; --i)
+                    tick();
+                break;
         }
     }
 
     void trajectoryAction() {
         TrajectoryPanel* panel = trajectoryPanel();
         switch (random.below(9)) {
-        case 0:
-        case 1: {
-            const char* bars[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar9"};
-            moveAtRandom(control<platform::ScrollBar>(panel, bars[random.below(4)]));
-            break;
-        }
-        case 2: {
-            random.log("single shot");
-            control<QPushButton>(panel, "BitBtn3")->click();
-            for (int i = random.between(0, 40); i > 0; --i)
-                tick();
-            break;
-        }
-        case 3:
-            random.log("family of paths");
-            control<QPushButton>(panel, "BitBtn4")->click();
-            break;
-        case 4:
-            random.log("erase paths");
-            control<QPushButton>(panel, "BitBtn5")->click();
-            break;
-        case 5: {
-            const char* zoom = random.chance(0.5) ? "BitBtn1" : "BitBtn2";
-            auto* button = control<QPushButton>(panel, zoom);
-            random.log(QStringLiteral("zoom %1%2").arg(zoom, button->isEnabled() ? "" : " (disabled)"));
-            if (button->isEnabled())
-                button->click();
-            break;
-        }
-        case 6:
-        case 7: {  // the source shape: dragged with the left button, shot with the right one
-            auto* shape = main->findChild<SourceShape*>("RadioProbe");
-            if (!shape || !shape->isVisible())
+            case 0:
+            case 1: {
+                const char* bars[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar9"};
+                moveAtRandom(control<platform::ScrollBar>(panel, bars[random.below(4)]));
                 break;
-            if (random.chance(0.3)) {
-                random.log("right click on the source");
-                QTest::mouseClick(shape, Qt::RightButton);
-            } else {
-                const int dy = random.between(-300, 300);
-                random.log(QStringLiteral("drag the source by %1 px").arg(dy));
-                QTest::mousePress(shape, Qt::LeftButton, {}, QPoint(3, 3));
-                QMouseEvent move(QEvent::MouseMove, QPointF(3, 3 + dy), shape->mapToGlobal(QPointF(3, 3 + dy)),
-                                 Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(shape, &move);
-                tick();
-                if (random.chance(0.8))
-                    QTest::mouseRelease(shape, Qt::LeftButton, {}, QPoint(3, 3 + dy));
             }
-            tick();
-            break;
-        }
-        default:
-            for (int i = random.between(1, 30); i > 0; --i)
+            case 2: {
+                random.log("single shot");
+                control<QPushButton>(panel, "BitBtn3")->click();
+                for (int i = random.between(0, 40); i > 0; --i)
+                    tick();
+                break;
+            }
+            case 3:
+                random.log("family of paths");
+                control<QPushButton>(panel, "BitBtn4")->click();
+                break;
+            case 4:
+                random.log("erase paths");
+                control<QPushButton>(panel, "BitBtn5")->click();
+                break;
+            case 5: {
+                const char* zoom = random.chance(0.5) ? "BitBtn1" : "BitBtn2";
+                auto* button = control<QPushButton>(panel, zoom);
+                random.log(QStringLiteral("zoom %1%2").arg(zoom, button->isEnabled() ? "" : " (disabled)"));
+                if (button->isEnabled())
+                    button->click();
+                break;
+            }
+            case 6:
+            case 7: {  // the source shape: dragged with the left button, shot with the right one
+                auto* shape = main->findChild<SourceShape*>("RadioProbe");
+                if (!shape || !shape->isVisible())
+                    break;
+                if (random.chance(0.3)) {
+                    random.log("right click on the source");
+                    QTest::mouseClick(shape, Qt::RightButton);
+                } else {
+                    const int dy = random.between(-300, 300);
+                    random.log(QStringLiteral("drag the source by %1 px").arg(dy));
+                    QTest::mousePress(shape, Qt::LeftButton, {}, QPoint(3, 3));
+                    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3 + dy), shape->mapToGlobal(QPointF(3, 3 + dy)),
+                                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(shape, &move);
+                    tick();
+                    if (random.chance(0.8))
+                        QTest::mouseRelease(shape, Qt::LeftButton, {}, QPoint(3, 3 + dy));
+                }
                 tick();
-            break;
+                break;
+            }
+            default:
+                for (int i = random.between(1, 30); i > 0; --i)
+                    tick();
+                break;
         }
     }
 
     void simulationAction() {
         SimulationPanel* panel = simulationPanel();
         switch (random.below(11)) {
-        case 8:
-            dataFileAction();
-            break;
-        case 9:
-        case 10: {
-            // Often as a student would: count a little, then keep it.
-            if (random.chance(0.5)) {
-                if (panel->SimulStartStop->text() != "Stop") {
-                    random.log("simulation " + panel->SimulStartStop->text());
-                    control<QPushButton>(panel, "SimulStartStop")->click();
+            case 8: dataFileAction(); break;
+            case 9:
+            case 10: {
+                // Often as a student would: count a little, then keep it.
+                if (random.chance(0.5)) {
+                    if (panel->SimulStartStop->text() != "Stop") {
+                        random.log("simulation " + panel->SimulStartStop->text());
+                        control<QPushButton>(panel, "SimulStartStop")->click();
+                    }
+                    for (int i = random.between(1, 3); i > 0; --i)
+                        tick();
                 }
-                for (int i = random.between(1, 3); i > 0; --i)
-                    tick();
-            }
-            const char* items[] = {"Spektrum1Leer1", "Spektrum2leer1", "Spektrenteilen1"};
-            triggerMenuItem(items[random.below(3)]);
-            break;
-        }
-        case 0:
-        case 1:
-            random.log("simulation " + panel->SimulStartStop->text());
-            control<QPushButton>(panel, "SimulStartStop")->click();
-            break;
-        case 2:
-            random.log("erase");
-            control<QPushButton>(panel, "Neu")->click();
-            break;
-        case 3: {
-            auto* bar = control<platform::ScrollBar>(panel, "ScrollBar6");
-            if (!bar->isVisible()) {
-                random.log("ScrollBar6 hidden");
+                const char* items[] = {"Spektrum1Leer1", "Spektrum2leer1", "Spektrenteilen1"};
+                triggerMenuItem(items[random.below(3)]);
                 break;
             }
-            moveAtRandom(bar);
-            break;
-        }
-        case 4:
-            random.log("unknown charge box");
-            control<platform::CheckBox>(panel, "CheckBox1")->click();
-            break;
-        default:
-            for (int i = random.between(1, 5); i > 0; --i)
-                tick();
-            break;
+            case 0:
+            case 1:
+                random.log("simulation " + panel->SimulStartStop->text());
+                control<QPushButton>(panel, "SimulStartStop")->click();
+                break;
+            case 2:
+                random.log("erase");
+                control<QPushButton>(panel, "Neu")->click();
+                break;
+            case 3: {
+                auto* bar = control<platform::ScrollBar>(panel, "ScrollBar6");
+                if (!bar->isVisible()) {
+                    random.log("ScrollBar6 hidden");
+                    break;
+                }
+                moveAtRandom(bar);
+                break;
+            }
+            case 4:
+                random.log("unknown charge box");
+                control<platform::CheckBox>(panel, "CheckBox1")->click();
+                break;
+            default:
+                for (int i = random.between(1, 5); i > 0; --i)
+                    tick();
+                break;
         }
     }
 
@@ -535,10 +535,14 @@ private:
             trajectoryPanel()->isHidden() != (now != Mode::Trajectory) ||
             simulationPanel()->isHidden() != (now != Mode::Simulation))
             return fail("the tool panel does not match the mode");
-        struct Expected { const char* name; bool exists; };
-        const Expected windows[] = {
-            {"trickFilmwindow", now == Mode::Animation}, {"szintillation", now == Mode::Animation},
-            {"Berechnungwindow", now == Mode::Trajectory}, {"Form1", now == Mode::Simulation}};
+        struct Expected {
+            const char* name;
+            bool exists;
+        };
+        const Expected windows[] = {{"trickFilmwindow", now == Mode::Animation},
+                                    {"szintillation", now == Mode::Animation},
+                                    {"Berechnungwindow", now == Mode::Trajectory},
+                                    {"Form1", now == Mode::Simulation}};
         // A mode's windows exist from its entry on, unless the user closed
         // them (closing frees a window; entering a mode creates its windows).
         if (now != lastMode_)
@@ -592,8 +596,10 @@ private:
             if (simulationPanel()->CheckBox1->isChecked() != hidden || chargeBar->isHidden() != hidden ||
                 (hidden && simulationPanel()->Edit6->text() != "Charge of Nucleus: ?"))
                 return fail(QStringLiteral("hidden charge: ChargeKnown %1, box %2, bar hidden %3, text '%4'")
-                                .arg(s.ChargeKnown).arg(simulationPanel()->CheckBox1->isChecked())
-                                .arg(chargeBar->isHidden()).arg(simulationPanel()->Edit6->text()));
+                                .arg(s.ChargeKnown)
+                                .arg(simulationPanel()->CheckBox1->isChecked())
+                                .arg(chargeBar->isHidden())
+                                .arg(simulationPanel()->Edit6->text()));
         }
 
         // Trajectory and animation settings.
@@ -602,16 +608,22 @@ private:
             return fail(QStringLiteral("ViewWidth %1").arg(s.ViewWidth));
         platform::ScrollBar* impact = trajectoryPanel()->ScrollBar1;
         if (impact->maximum() != std::lround(s.ViewWidth / 4) || impact->minimum() != -impact->maximum())
-            return fail(QStringLiteral("impact range %1..%2 at view width %3").arg(impact->minimum()).arg(impact->maximum()).arg(s.ViewWidth));
-        if (s.TrajectoryCharge != trajectoryPanel()->ScrollBar9->position() || s.TrajectoryCharge < 40 || s.TrajectoryCharge > 99)
+            return fail(QStringLiteral("impact range %1..%2 at view width %3")
+                            .arg(impact->minimum())
+                            .arg(impact->maximum())
+                            .arg(s.ViewWidth));
+        if (s.TrajectoryCharge != trajectoryPanel()->ScrollBar9->position() || s.TrajectoryCharge < 40 ||
+            s.TrajectoryCharge > 99)
             return fail(QStringLiteral("TrajectoryCharge %1").arg(s.TrajectoryCharge));
         if (s.ActivityLevel != 1 && s.ActivityLevel != 3 && s.ActivityLevel != 6)
             return fail(QStringLiteral("ActivityLevel %1").arg(s.ActivityLevel));
         if (s.FlightTicks < 0 || s.PenWidth < 0 || s.PenWidth > 3)
             return fail(QStringLiteral("FlightTicks %1, PenWidth %2").arg(s.FlightTicks).arg(s.PenWidth));
         const int colours = int(item("schwarz1")->isChecked()) + int(item("blau1")->isChecked()) +
-                            int(item("rot1")->isChecked()) + int(item("grn1")->isChecked()) + int(item("gelb1")->isChecked());
-        const int widthsChecked = int(item("N11")->isChecked()) + int(item("N21")->isChecked()) + int(item("N31")->isChecked());
+                            int(item("rot1")->isChecked()) + int(item("grn1")->isChecked()) +
+                            int(item("gelb1")->isChecked());
+        const int widthsChecked =
+            int(item("N11")->isChecked()) + int(item("N21")->isChecked()) + int(item("N31")->isChecked());
         if (colours != 1 || widthsChecked != 1)
             return fail("pen colour or width not checked exactly once");
         if (!main->Label1->caption().startsWith("State:"))
@@ -623,13 +635,18 @@ private:
             transferred_ = 0;
             const auto& kept = memory == 1 ? s.Memory1 : s.Memory2;
             if (kept[0] != s.TotalSimulated)
-                return fail(QStringLiteral("memory %1 holds n %2, not %3").arg(memory).arg(kept[0]).arg(s.TotalSimulated));
+                return fail(
+                    QStringLiteral("memory %1 holds n %2, not %3").arg(memory).arg(kept[0]).arg(s.TotalSimulated));
             for (int k = 1; k <= 179; ++k)
                 if (kept[size_t(k)] != s.Counts[k] + s.Counts[-k])
                     return fail(QStringLiteral("memory %1 holds %2 at %3 degrees, not %4")
-                                    .arg(memory).arg(kept[size_t(k)]).arg(k).arg(s.Counts[k] + s.Counts[-k]));
+                                    .arg(memory)
+                                    .arg(kept[size_t(k)])
+                                    .arg(k)
+                                    .arg(s.Counts[k] + s.Counts[-k]));
             const QString charge = s.ChargeKnown == 1 ? QString::number(chargeBar->position()) : QStringLiteral("?");
-            const QString caption = QStringLiteral("Speicher %1: Z=%2; n=%3").arg(memory).arg(charge).arg(s.TotalSimulated);
+            const QString caption =
+                QStringLiteral("Speicher %1: Z=%2; n=%3").arg(memory).arg(charge).arg(s.TotalSimulated);
             const QString shown = item(memory == 1 ? "Spektrum1Leer1" : "Spektrum2leer1")->text();
             if (shown != caption)
                 return fail("memory item '" + shown + "', not '" + caption + "'");
@@ -640,14 +657,21 @@ private:
             return fail("a damaged file was loaded: '" + chosenFile_ + "'");
         if (justLoaded_) {
             const ExpectedData& e = *justLoaded_;
-            if (s.TotalSimulated != e.totalSimulated || s.SimCharge != e.charge || (s.ChargeKnown != 0) != e.chargeKnown)
+            if (s.TotalSimulated != e.totalSimulated || s.SimCharge != e.charge ||
+                (s.ChargeKnown != 0) != e.chargeKnown)
                 return fail(QStringLiteral("loaded n %1, charge %2, shown %3; the file holds %4, %5, %6")
-                                .arg(s.TotalSimulated).arg(s.SimCharge).arg(s.ChargeKnown)
-                                .arg(e.totalSimulated).arg(e.charge).arg(e.chargeKnown));
+                                .arg(s.TotalSimulated)
+                                .arg(s.SimCharge)
+                                .arg(s.ChargeKnown)
+                                .arg(e.totalSimulated)
+                                .arg(e.charge)
+                                .arg(e.chargeKnown));
             for (int bin = -179; bin <= 179; ++bin)
                 if (s.Counts[bin] != e.counts[size_t(bin + 179)])
                     return fail(QStringLiteral("loaded Counts[%1] = %2, the file holds %3")
-                                    .arg(bin).arg(s.Counts[bin]).arg(e.counts[size_t(bin + 179)]));
+                                    .arg(bin)
+                                    .arg(s.Counts[bin])
+                                    .arg(e.counts[size_t(bin + 179)]));
         }
         return true;
     }
@@ -673,9 +697,8 @@ TEST(RandomActions, TheScatteringProgramKeepsItsPromisesUnderRandomUse) {
     const auto settings = testsupport::RandomActionSettings::fromEnvironment(20261213, 1000);
     ScatteringMonkey monkey(settings.seed, testsupport::actionKindEnabled("RANDOM_ACTION_CLOSE_VIEWS"),
                             testsupport::actionKindEnabled("RANDOM_ACTION_FULL_BINS"));
-    testsupport::runRandomActions(monkey, monkey.main, settings, [&] {
-        return std::to_string(monkey.notifier.informations.size()) + " messages";
-    });
+    testsupport::runRandomActions(monkey, monkey.main, settings,
+                                  [&] { return std::to_string(monkey.notifier.informations.size()) + " messages"; });
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include "platform/Label.h"
 #include "platform/MdiForm.h"
 #include "platform/ScrollBar.h"
-#include "streuwerk/windows/AnimationPanel.h"
-#include "streuwerk/windows/TrajectoryWindow.h"
-#include "streuwerk/windows/AngularGraph.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/windows/AngularGraph.h"
+#include "streuwerk/windows/AnimationPanel.h"
+#include "streuwerk/windows/ScatteringMainWindow.h"
 #include "streuwerk/windows/SimulationPanel.h"
 #include "streuwerk/windows/SourceShape.h"
 #include "streuwerk/windows/TrajectoryPanel.h"
-#include "streuwerk/windows/ScatteringMainWindow.h"
+#include "streuwerk/windows/TrajectoryWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,9 +328,7 @@ TEST_F(StreuwerkWindowTest, ExtremeSettingsSizesAndZoomsDrawSafely) {
             if (zoom > 0)
                 panel->BitBtn2->click();
             // Slow and strongly deflected, fast and weakly deflected.
-            const struct {
-                int b, e, z;
-            } shots[] = {{-100000, 10, 99}, {100000, 70, 40}, {0, 10, 40}};
+            const struct { int b, e, z; } shots[] = {{-100000, 10, 99}, {100000, 70, 40}, {0, 10, 40}};
             for (const auto& shot : shots) {
                 panel->ScrollBar1->setPosition(shot.b);
                 panel->ScrollBar2->setPosition(shot.e);
@@ -364,8 +362,7 @@ TEST_F(StreuwerkWindowTest, SimulationStartStopContinueAndErase) {
 
     button->click();
     EXPECT_EQ(button->text(), QStringLiteral("Weiter"));
-    EXPECT_EQ(main->Label1->caption(),
-              QStringLiteral("State: 2000 simulierte Alpha-Teilchen - Simulation angehalten"));
+    EXPECT_EQ(main->Label1->caption(), QStringLiteral("State: 2000 simulierte Alpha-Teilchen - Simulation angehalten"));
     main->Timer1Timer();
     EXPECT_EQ(state().TotalSimulated, 2000);
 

@@ -47,13 +47,11 @@ TEST(ScintillationScaleTest, FlashesLieAtFourFifthsOfTheScaleRadiusAroundTheCent
         int azimuth;
         QPoint flash;
     } cases[] = {
-        {90.0, 0, {720 - 288, 30}},     // azimuth 0 to the left
-        {90.0, 90, {720, 30 + 288}},    // 90 below the centre (off the strip)
-        {90.0, 180, {720 + 288, 30}},
-        {90.0, 270, {720, 30 - 288}},
-        {10.0, 45, {720 - 23, 30 + 23}},  // 32 · cos 45° = 22.6
-        {0.0, 123, {720, 30}},
-        {-0.0001, 0, {720, 30}},         // the hair below 0° stays at the centre
+        {90.0, 0, {720 - 288, 30}},   // azimuth 0 to the left
+        {90.0, 90, {720, 30 + 288}},  // 90 below the centre (off the strip)
+        {90.0, 180, {720 + 288, 30}},    {90.0, 270, {720, 30 - 288}},
+        {10.0, 45, {720 - 23, 30 + 23}},                           // 32 · cos 45° = 22.6
+        {0.0, 123, {720, 30}},           {-0.0001, 0, {720, 30}},  // the hair below 0° stays at the centre
     };
     for (const auto& c : cases)
         EXPECT_EQ(scale.flashPosition(c.angle, c.azimuth), c.flash) << c.angle << "° at " << c.azimuth;

@@ -4,20 +4,20 @@
 #include "common/TestSupport.h"
 #include "platform/MdiForm.h"
 #include "platform/RadioGroup.h"
+#include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/windows/AnimationPanel.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
-#include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/windows/ScintillationScreen.h"
 #include "streuwerk/windows/TrajectoryPanel.h"
 #include "streuwerk/windows/TrajectoryWindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace streuwerk;
 
