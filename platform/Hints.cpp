@@ -29,7 +29,7 @@ QString hintOf(const QWidget* widget) { return widget ? widget->property(kHintPr
 
 QString effectiveHint(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
-        const QString hint = hintOf(widget);
+        QString hint = hintOf(widget);
         if (!hint.isEmpty())
             return hint;
     }

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <ranges>
 
 namespace orbivis {
 
@@ -96,7 +95,7 @@ __attribute__((always_inline)) inline void encloseRadialSquares(const EnclosureS
         exactZero[g] = (power == 0.0) | ((LaguerreGrad <= 1 ? neu[g] : one) == 0.0);
     }
     for (int i = 1; i < LaguerreGrad; ++i) {
-        const double* step = setup.laguerreSteps + 3 * (i - 1);
+        const double* step = setup.laguerreSteps + 3 * std::size_t(i - 1);
         const double cb = step[1], inverse = step[2];
         for (std::size_t g = 0; g < G; ++g) {
             neu[g] = ((step[0] - laguerreX[g]) * akt[g] - cb * alt[g]) * inverse;
@@ -213,7 +212,7 @@ __attribute__((always_inline)) inline void encloseGroup(const EnclosureSetup& se
         oldMagnitude = zero;
         Lanes slope = double(absM) * c * start * inverseSquareS, oldSlope = zero;  // d(s^m)/dc
         for (int j = absM; j < l; ++j) {
-            const double* step = setup.legendreSteps + 3 * (j - absM);
+            const double* step = setup.legendreSteps + 3 * std::size_t(j - absM);
             const double ca = step[0], cb = step[1], inverse = step[2];
             neu = (ca * c * akt - cb * alt) * inverse;
             alt = akt;
@@ -392,10 +391,17 @@ std::vector<SquaredDistanceRange> DensityEnclosure::quietDistances(double ceilin
         return bandOf((2.0 * (d / P_)) / double(kernel_.n));
     };
     // The smallest s in [0, largestSquared + 1] whose band is at least k.
+    // (A bisection: the bands never fall as s grows.)
     auto firstInBand = [&](int k) {
-        const auto squares = std::views::iota(int64_t(0), largestSquared + 1);
-        const auto first = std::ranges::partition_point(squares, [&](int64_t squared) { return band(squared) < k; });
-        return int64_t(first - squares.begin());
+        int64_t low = 0, high = largestSquared + 1;
+        while (low < high) {
+            const int64_t middle = low + (high - low) / 2;
+            if (band(middle) < k)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
     };
     const int lastBand = std::min(band(largestSquared), kMagnitudeBands - 1);
     const int degree = kernel_.n - kernel_.l - 1;
@@ -404,7 +410,7 @@ std::vector<SquaredDistanceRange> DensityEnclosure::quietDistances(double ceilin
         if (!(ceilings[std::size_t(k)] <= ceiling))
             continue;
         int last = k;
-        while (last + 1 <= lastBand && ceilings[std::size_t(last + 1)] <= ceiling)
+        while (last + 1 <= lastBand && ceilings[std::size_t(last) + 1] <= ceiling)
             ++last;
         const SquaredDistanceRange range{firstInBand(k), firstInBand(last + 1)};
         if (range.first < range.last)

@@ -17,7 +17,7 @@ std::vector<double> laguerreMagnitudeBands(int l, int degree, const std::vector<
         auto largest = [&](double c) { return std::max(std::fabs(c - low), std::fabs(c - high)); };
         double oldMagnitude = 1.0, magnitude = largest(double(2 * (l + 1)));
         for (int i = 1; i < degree; ++i) {
-            const double* step = steps.data() + 3 * (i - 1);
+            const double* step = steps.data() + 3 * std::size_t(i - 1);
             const double next = (largest(step[0]) * magnitude + step[1] * oldMagnitude) * step[2];
             oldMagnitude = magnitude;
             magnitude = next;

@@ -377,7 +377,7 @@ void drawPlaneFrame(platform::Canvas& canvas, int width, int height, double P, i
     const DotIntensityTicks ticks = dotIntensityTicks(size);
     for (int k = ticks.first; k <= ticks.last; ++k) {
         const int u = int(platform::Trunc(k * ticks.spacing * P));
-        const QString label = platform::IntText(k * ticks.spacing);
+        const QString label = platform::IntText(int64_t(k) * ticks.spacing);
         canvas.moveTo(W2 + u, CH - 18);
         canvas.lineTo(W2 + u, CH - 13);
         canvas.textOut(W2 + u - 3, CH - 15, label);

@@ -195,7 +195,7 @@ void RadialView::drawAxes(int baseLine, int unitTextTop) {
         const int u = int(platform::Trunc(k * ticks.spacing * P));
         canvas.moveTo(u + kAxisX, baseLine);
         canvas.lineTo(u + kAxisX, baseLine + 3);
-        canvas.textOut(u + 12, baseLine + 3, platform::IntText(k * ticks.spacing));
+        canvas.textOut(u + 12, baseLine + 3, platform::IntText(int64_t(k) * ticks.spacing));
     }
 
     canvas.moveTo(CW, baseLine);

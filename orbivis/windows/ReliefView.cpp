@@ -227,7 +227,8 @@ public:
                 continue;
             const int c = H2_ + i - j / 2;
             const QPoint point(c - H2_ / 2, ys);
-            int& top = horizon_[size_t(c + kOffset)];
+            const int column = c + kOffset;
+            int& top = horizon_[size_t(column)];
             if (top > ys) {
                 drawClippedLine(plane_, pen_, point, color_);
                 top = ys;

@@ -53,7 +53,7 @@ void SphericalView::FormCreate() {
     setWindowState(platform::WindowState::Minimized);
 }
 
-void SphericalView::FormLeer2() { FormLeer(); }
+void SphericalView::FormLeer2() { FormLeer(); }  // NOLINT(bugprone-virtual-near-miss): see the header
 
 void SphericalView::FormPaint() {
     const ProgramState& s = state();

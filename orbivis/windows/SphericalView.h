@@ -21,7 +21,8 @@ public:
     explicit SphericalView(QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormLeer2();
+    // A handler of its own name that blanks the view as FormLeer does.
+    void FormLeer2();  // NOLINT(bugprone-virtual-near-miss)
     virtual void FormPaint();
 
     // Plot radius of the last picture, px.

@@ -47,7 +47,7 @@ QString spectroscopicLetter(int l) {
         case 3: return QStringLiteral("F");
         default: break;
     }
-    if (l < 0 || l <= 12)
+    if (l <= 12)  // also a negative l, possible only while typing
         return QString(byteChar(67 + l));
     if (l <= 14)
         return QString(byteChar(68 + l));

@@ -17,7 +17,7 @@ constexpr char kLineFeed = 10;
 constexpr char kEndOfFileMark = 26;
 constexpr qsizetype kLongestLine = 255;
 // A data file is a few kilobytes; anything far larger is not one.
-constexpr qint64 kLargestFile = 64 * 1024;
+constexpr qint64 kLargestFile = qint64(64) * 1024;
 constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
 
 // The 1-based line that holds a bin.

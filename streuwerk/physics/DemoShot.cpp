@@ -35,7 +35,8 @@ double demoSlope(double angleDegrees, int azimuthDegrees) {
 
 QPoint demoTrackEnd(int centerX, int centerY, double slope, int trackLength, int flashY, int screenHeight) {
     // A screen without height gives no vertical shift (instead of 0/0).
-    const double shift = screenHeight == 0 ? 0.0 : double((flashY - screenHeight / 2) * 20) / screenHeight;
+    const int middle = screenHeight / 2;  // the middle row, in whole pixels
+    const double shift = screenHeight == 0 ? 0.0 : double((flashY - middle) * 20) / screenHeight;
     const int x = int(Trunc(std::cos(slope) * trackLength + centerX));
     const int y = centerY + int(Trunc(std::sin(slope) * trackLength / 2 + shift));
     return QPoint(x, y);

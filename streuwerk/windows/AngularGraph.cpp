@@ -146,7 +146,7 @@ void AngularGraph::Zeichne() {
         const int x = 30 * j * xs + 50;
         c.moveTo(x, h - 30);
         c.lineTo(x, h - 25);
-        c.textOut(30 * j * xs + 45, h - 24, IntText(30 * j) + QStringLiteral("°"));
+        c.textOut(30 * j * xs + 45, h - 24, IntText(int64_t(30) * j) + QStringLiteral("°"));
     }
     c.moveTo(50, h - 30);
     c.lineTo(w, h - 30);

@@ -1,5 +1,6 @@
 #include "streuwerk/windows/AnimationWindow.h"
 
+#include "streuwerk/physics/DemoShot.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/SetupLayout.h"
 #include "streuwerk/windows/DemoAnimation.h"

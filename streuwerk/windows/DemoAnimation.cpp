@@ -1,5 +1,6 @@
 #include "streuwerk/windows/DemoAnimation.h"
 
+#include "streuwerk/physics/DemoShot.h"
 #include "streuwerk/physics/ScintillationScale.h"
 
 namespace streuwerk {

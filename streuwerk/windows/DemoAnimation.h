@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Canvas.h"
-#include "streuwerk/physics/DemoShot.h"
 #include "streuwerk/physics/ScatteringState.h"
 
 #include <QPoint>

@@ -54,7 +54,7 @@ void PolarDiagram::drawBackground(int width, int height) {
         c.lineTo(to.x(), to.y());
         if (k % 3 == 0) {
             const QPoint label = layout.labelCorner(k);
-            c.textOut(label.x(), label.y(), IntText(-10 * k) + QStringLiteral("°"));
+            c.textOut(label.x(), label.y(), IntText(int64_t(-10) * k) + QStringLiteral("°"));
         }
     }
 

@@ -4,34 +4,22 @@
 
 #include "platform/Appearance.h"
 #include "platform/CheckBox.h"
-#include "platform/Edit.h"
-#include "platform/HelpViewer.h"
 #include "platform/Label.h"
-#include "platform/MdiForm.h"
-#include "platform/Notifier.h"
 #include "platform/PictureCommands.h"
-#include "platform/PrintToFit.h"
 #include "platform/ProgramIcon.h"
 #include "platform/ScrollBar.h"
-#include "platform/numbers/Numbers.h"
-#include "streuwerk/physics/CountingSimulation.h"
-#include "streuwerk/physics/DataFile.h"
-#include "streuwerk/physics/MemoryComparison.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/windows/AboutBox.h"
-#include "streuwerk/windows/AngularGraph.h"
 #include "streuwerk/windows/AnimationPanel.h"
-#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/AnimationWindow.h"  // IWYU pragma: keep (QPointer::data needs the whole class)
 #include "streuwerk/windows/ComparisonResultDialog.h"
 #include "streuwerk/windows/MainWindowSupport.h"
 #include "streuwerk/windows/MemoryConfirmDialog.h"
-#include "streuwerk/windows/PolarDiagram.h"
-#include "streuwerk/windows/ScintillationScreen.h"
+#include "streuwerk/windows/ScintillationScreen.h"  // IWYU pragma: keep (QPointer::data needs the whole class)
 #include "streuwerk/windows/SimulationPanel.h"
 #include "streuwerk/windows/SolutionDialog.h"
-#include "streuwerk/windows/SourceShape.h"
 #include "streuwerk/windows/TrajectoryPanel.h"
-#include "streuwerk/windows/TrajectoryWindow.h"
+#include "streuwerk/windows/TrajectoryWindow.h"  // IWYU pragma: keep (QPointer::data needs the whole class)
 
 #include <QActionGroup>
 #include <QApplication>

@@ -2,34 +2,16 @@
 
 #include "streuwerk/windows/ScatteringMainWindow.h"
 
-#include "platform/Appearance.h"
-#include "platform/CheckBox.h"
-#include "platform/Edit.h"
 #include "platform/HelpViewer.h"
-#include "platform/Label.h"
 #include "platform/MdiForm.h"
-#include "platform/Notifier.h"
 #include "platform/PrintToFit.h"
-#include "platform/ScrollBar.h"
-#include "platform/numbers/Numbers.h"
-#include "streuwerk/physics/CountingSimulation.h"
-#include "streuwerk/physics/DataFile.h"
-#include "streuwerk/physics/MemoryComparison.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/windows/AboutBox.h"
 #include "streuwerk/windows/AngularGraph.h"
-#include "streuwerk/windows/AnimationPanel.h"
 #include "streuwerk/windows/AnimationWindow.h"
-#include "streuwerk/windows/ComparisonResultDialog.h"
 #include "streuwerk/windows/MainWindowSupport.h"
-#include "streuwerk/windows/MemoryConfirmDialog.h"
 #include "streuwerk/windows/PolarDiagram.h"
 #include "streuwerk/windows/ScintillationScreen.h"
-#include "streuwerk/windows/SimulationPanel.h"
-#include "streuwerk/windows/SolutionDialog.h"
-#include "streuwerk/windows/SourceShape.h"
-#include "streuwerk/windows/TrajectoryPanel.h"
-#include "streuwerk/windows/TrajectoryWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -131,7 +113,9 @@ void ScatteringMainWindow::buildMenus() {
     gelb1 = menuItem(Farben1, QStringLiteral("gelb1"), QStringLiteral("lightgreen"));
     const std::pair<QAction*, platform::TColor> colours[] = {
         {schwarz1, 0x00000000}, {blau1, 0x00FF0000}, {rot1, 0x000000FF}, {grn1, 0x00008000}, {gelb1, 0x0000FF00}};
-    for (const auto& [item, colour] : colours) {
+    for (const auto& entry : colours) {
+        QAction* item = entry.first;
+        const platform::TColor colour = entry.second;
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, item, colour] { setPenColor(item, colour); });
     }

@@ -54,7 +54,7 @@ void ScintillationScreen::FormResize() {
             const CanvasBox box = scale.circleBox(k);
             c.ellipse(box.x1, box.y1, box.x2, box.y2);
             const QPoint label = scale.labelCorner(k);
-            c.textOut(label.x(), label.y(), IntText(10 * k) + QStringLiteral("°"));
+            c.textOut(label.x(), label.y(), IntText(int64_t(10) * k) + QStringLiteral("°"));
         } else {
             c.moveTo(scale.tickX(k), scale.tickTop());
             c.lineTo(scale.tickX(k), scale.tickBottom());

@@ -115,7 +115,7 @@ void TrajectoryWindow::koordinatensystem(int impactPosition, int circlePosition)
         c.moveTo(30, y);
         if (i % labelEvery == 0) {
             c.lineTo(20, y);
-            c.textOut(0, y - 5, IntText(-i * spacing));
+            c.textOut(0, y - 5, IntText(-int64_t(i) * spacing));
         } else {
             c.lineTo(25, y);
         }
@@ -130,7 +130,7 @@ void TrajectoryWindow::koordinatensystem(int impactPosition, int circlePosition)
         c.moveTo(x, axisY);
         if (i % labelEvery == 0) {
             c.lineTo(x, axisY + 10);
-            c.textOut(x - 5, axisY + 15, IntText(i * spacing));
+            c.textOut(x - 5, axisY + 15, IntText(int64_t(i) * spacing));
         } else {
             c.lineTo(x, axisY + 5);
         }

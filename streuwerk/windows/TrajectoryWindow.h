@@ -2,7 +2,6 @@
 
 #include "platform/Canvas.h"
 #include "platform/MdiForm.h"
-#include "streuwerk/physics/ScatteringState.h"
 
 namespace streuwerk {
 
