@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils appstream groff-base
   dpkg-dev file
   locales
+  clang-format clang-tidy iwyu
 )
 
 missing=()
