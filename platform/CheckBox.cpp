@@ -6,21 +6,17 @@ namespace platform {
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent, const QString& name) : QCheckBox(caption, parent) {
     setObjectName(name);
-    connect(this, &QCheckBox::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QCheckBox::clicked, this, &CheckBox::clickedOrAssigned);
 }
 
-void CheckBox::setChecked(bool checked) {
+void CheckBox::assignChecked(bool checked) {
     if (checked == isChecked())
         return;
     {
         const QSignalBlocker blocker(this);
-        QCheckBox::setChecked(checked);
+        setChecked(checked);
     }
-    if (onClick)
-        onClick();
+    emit clickedOrAssigned();
 }
 
 }  // namespace platform

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QCheckBox>
-#include <functional>
-
 namespace platform {
 
-// Check box whose click handler runs on a click and whenever code sets a
-// different checked state.
+// Check box with the classic click event: `clickedOrAssigned` comes on a
+// click and whenever code assigns a different checked state (assignChecked).
+// QCheckBox::setChecked sets the state quietly.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(const QString& caption, QWidget* parent = nullptr, const QString& name = QString());
 
-    void setChecked(bool checked);
+    void assignChecked(bool checked);
 
-    std::function<void()> onClick;
+signals:
+    void clickedOrAssigned();
 };
 
 }  // namespace platform

@@ -15,28 +15,22 @@ const QWidget* owningForm(const QWidget* widget) {
 
 Edit::Edit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);
-    connect(this, &QLineEdit::textEdited, this, [this] { fireChange(); });
+    connect(this, &QLineEdit::textEdited, this, &Edit::changed);
     connect(qApp, &QApplication::focusChanged, this, &Edit::focusMoved);
 }
 
-void Edit::setText(const QString& text) {
+void Edit::assignText(const QString& text) {
     if (text == QLineEdit::text())
         return;
-    QLineEdit::setText(text);
-    fireChange();
-}
-
-void Edit::fireChange() {
-    if (onChange)
-        onChange();
+    setText(text);
+    emit changed();
 }
 
 void Edit::finishEditing() {
     if (!hasFocus() && !exitPending_)
         return;
     exitPending_ = false;
-    if (onExit)
-        onExit();
+    emit exited();
 }
 
 void Edit::focusMoved(QWidget* from, QWidget* to) {
@@ -48,8 +42,7 @@ void Edit::focusMoved(QWidget* from, QWidget* to) {
     }
     if (to && owningForm(to) == owningForm(this)) {
         exitPending_ = false;
-        if (onExit)
-            onExit();
+        emit exited();
         return;
     }
     exitPending_ = true;

@@ -19,8 +19,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     // Only a real change of the item runs the handler: a click on the item
     // already chosen does nothing.
     connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked && onClick)
-            onClick();
+        if (checked)
+            emit clickedOrAssigned();
     });
     layoutButtons();
 }
@@ -41,8 +41,7 @@ void RadioGroup::setItemIndex(int index) {
             group_->setExclusive(true);
         }
     }
-    if (onClick)
-        onClick();
+    emit clickedOrAssigned();
 }
 
 QRadioButton* RadioGroup::button(int index) const { return qobject_cast<QRadioButton*>(group_->button(index)); }

@@ -2,15 +2,13 @@
 
 #include <QGroupBox>
 #include <QStringList>
-#include <functional>
-
 class QButtonGroup;
 class QRadioButton;
 
 namespace platform {
 
 // Group box of radio buttons laid out in one column, with the index of the
-// chosen item (-1 for none). The click handler runs when the user picks
+// chosen item (-1 for none). `clickedOrAssigned` comes when the user picks
 // another item and when code sets a different index, never for the item
 // already chosen.
 class RadioGroup : public QGroupBox {
@@ -24,7 +22,8 @@ public:
     QRadioButton* button(int index) const;
     int count() const;
 
-    std::function<void()> onClick;
+signals:
+    void clickedOrAssigned();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -9,8 +9,8 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent, const QString
     : QScrollBar(orientation, parent) {
     setObjectName(name);
     connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (!assigning_ && onChange)
-            onChange();
+        if (!assigning_)
+            emit changed();
     });
 }
 
@@ -21,17 +21,16 @@ void ScrollBar::setPosition(int position) {
     assigning_ = true;
     setValue(clamped);
     assigning_ = false;
-    if (onChange)
-        onChange();
+    emit changed();
 }
 
-void ScrollBar::setRange(int minimum, int maximum) {
+void ScrollBar::assignRange(int minimum, int maximum) {
     const int before = value();
     assigning_ = true;
-    QScrollBar::setRange(minimum, maximum);
+    setRange(minimum, maximum);
     assigning_ = false;
-    if (value() != before && onChange)
-        onChange();
+    if (value() != before)
+        emit changed();
 }
 
 }  // namespace platform

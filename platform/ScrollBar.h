@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QScrollBar>
-#include <functional>
-
 namespace platform {
 
-// Scroll bar whose position assigned in code is clamped to its range and
-// runs the change handler only when the position really changes; moving it
-// with the mouse or keys runs the handler too.
+// Scroll bar whose position assigned in code (setPosition) is clamped to its
+// range and emits `changed` only when the position really changes; moving
+// it with the mouse or keys emits it too, and so does a new range
+// (assignRange) that moves the position.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -15,11 +14,12 @@ public:
 
     int position() const { return value(); }
     void setPosition(int position);
-    void setRange(int minimum, int maximum);
+    void assignRange(int minimum, int maximum);
     void setLargeChange(int step) { setPageStep(step); }
     void setSmallChange(int step) { setSingleStep(step); }
 
-    std::function<void()> onChange;
+signals:
+    void changed();
 
 private:
     bool assigning_ = false;

@@ -17,14 +17,8 @@ SpinButton::SpinButton(QWidget* parent, const QString& name)
         button->setAutoRepeatInterval(100);
         button->setFocusPolicy(Qt::NoFocus);
     }
-    connect(up_, &QToolButton::clicked, this, [this] {
-        if (onUpClick)
-            onUpClick();
-    });
-    connect(down_, &QToolButton::clicked, this, [this] {
-        if (onDownClick)
-            onDownClick();
-    });
+    connect(up_, &QToolButton::clicked, this, &SpinButton::upClicked);
+    connect(down_, &QToolButton::clicked, this, &SpinButton::downClicked);
 }
 
 void SpinButton::resizeEvent(QResizeEvent*) {

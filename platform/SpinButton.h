@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
-
 class QToolButton;
 
 namespace platform {
@@ -17,8 +15,9 @@ public:
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
-    std::function<void()> onUpClick;
-    std::function<void()> onDownClick;
+signals:
+    void upClicked();
+    void downClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -52,7 +52,7 @@ void ViewerMainWindow::buildTopPanel() {
     auto makeNumberField = [&](const QString& name, const QString& text, int left) {
         auto* edit = new platform::Edit(p, name);
         platform::applyFont(edit, systemFont(13, true));
-        edit->QLineEdit::setText(text);
+        edit->setText(text);
         platform::place(edit, left, 20, 41, 25);
         return edit;
     };
@@ -96,7 +96,7 @@ void ViewerMainWindow::buildTopPanel() {
         edit->setTextMargins(0, 0, 0, 0);
         edit->setStyleSheet("QLineEdit { padding: 0px; border: none; background: #c0c0c0; }");
         platform::applyFont(edit, arial(11));
-        edit->QLineEdit::setText("2");
+        edit->setText("2");
         platform::place(edit, left, top, width, 15);
         edit->setFocusPolicy(Qt::NoFocus);
         edit->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -118,7 +118,7 @@ void ViewerMainWindow::buildTopPanel() {
         // Button-face background, no frame: the field reads as a label.
         edit->setStyleSheet("QLineEdit { padding: 0px; border: none; background: #c0c0c0; }");
         platform::applyFont(edit, systemFont(13, false));
-        edit->QLineEdit::setText(text);
+        edit->setText(text);
         platform::place(edit, left, top, width, height);
         edit->raise();
         return edit;
@@ -127,11 +127,11 @@ void ViewerMainWindow::buildTopPanel() {
     platform::setHint(Edit5, "Größe der Koordinatensysteme in [a0]", true);
     Edit4 = new platform::Edit(p, "Edit4");
     platform::applyFont(Edit4, systemFont(13, false));
-    Edit4->QLineEdit::setText("3");
+    Edit4->setText("3");
     platform::place(Edit4, 440, 15, 41, 22);
     platform::setHint(Edit4, "Größe Koordinatensysteme in [a0]");
     ScrollBar1 = new platform::ScrollBar(Qt::Horizontal, p, "ScrollBar1");
-    ScrollBar1->setRange(1, 400);
+    ScrollBar1->assignRange(1, 400);
     ScrollBar1->setLargeChange(10);
     ScrollBar1->setSmallChange(1);
     ScrollBar1->setPosition(3);
@@ -142,7 +142,7 @@ void ViewerMainWindow::buildTopPanel() {
     CheckBox1 = new platform::CheckBox("automatic", p, "CheckBox1");
     platform::applyFont(CheckBox1, arial(13));
     CheckBox1->setLayoutDirection(Qt::RightToLeft);
-    CheckBox1->QCheckBox::setChecked(true);
+    CheckBox1->setChecked(true);
     platform::place(CheckBox1, 374, 68, 100, 14);
     platform::setHint(CheckBox1, "Maßstab ändert sich mit den Quantenzahlen");
     for (QWidget* w : {static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(ScrollBar1),
@@ -167,24 +167,24 @@ void ViewerMainWindow::buildTopPanel() {
         });
     }
 
-    Edit1->onChange = [this] { Edit1Change2(); };
-    Edit1->onExit = [this] { Edit1Change(); };
-    Edit2->onChange = [this] { Edit2Change2(); };
-    Edit2->onExit = [this] { Edit2Change(); };
-    Edit3->onChange = [this] { Edit3Change2(); };
-    Edit3->onExit = [this] { Edit3Change(); };
-    SpinButton1->onDownClick = [this] { SpinButton1DownClick(); };
-    SpinButton1->onUpClick = [this] { SpinButton1UpClick(); };
-    SpinButton2->onDownClick = [this] { SpinButton2DownClick(); };
-    SpinButton2->onUpClick = [this] { SpinButton2UpClick(); };
-    SpinButton3->onDownClick = [this] { SpinButton3DownClick(); };
-    SpinButton3->onUpClick = [this] { SpinButton3UpClick(); };
-    Edit4->onChange = [this] { Edit4Change(); };
-    Edit5->onChange = [this] { Edit4Change(); };
-    Edit6->onChange = [this] { Edit4Change(); };
-    ScrollBar1->onChange = [this] { ScrollBar1Change(); };
-    CheckBox1->onClick = [this] { CheckBox1Click(); };
-    RadioGroup1->onClick = [this] { RadioGroup1Click(); };
+    connect(Edit1, &platform::Edit::changed, this, [this] { Edit1Change2(); });
+    connect(Edit1, &platform::Edit::exited, this, [this] { Edit1Change(); });
+    connect(Edit2, &platform::Edit::changed, this, [this] { Edit2Change2(); });
+    connect(Edit2, &platform::Edit::exited, this, [this] { Edit2Change(); });
+    connect(Edit3, &platform::Edit::changed, this, [this] { Edit3Change2(); });
+    connect(Edit3, &platform::Edit::exited, this, [this] { Edit3Change(); });
+    connect(SpinButton1, &platform::SpinButton::downClicked, this, [this] { SpinButton1DownClick(); });
+    connect(SpinButton1, &platform::SpinButton::upClicked, this, [this] { SpinButton1UpClick(); });
+    connect(SpinButton2, &platform::SpinButton::downClicked, this, [this] { SpinButton2DownClick(); });
+    connect(SpinButton2, &platform::SpinButton::upClicked, this, [this] { SpinButton2UpClick(); });
+    connect(SpinButton3, &platform::SpinButton::downClicked, this, [this] { SpinButton3DownClick(); });
+    connect(SpinButton3, &platform::SpinButton::upClicked, this, [this] { SpinButton3UpClick(); });
+    connect(Edit4, &platform::Edit::changed, this, [this] { Edit4Change(); });
+    connect(Edit5, &platform::Edit::changed, this, [this] { Edit4Change(); });
+    connect(Edit6, &platform::Edit::changed, this, [this] { Edit4Change(); });
+    connect(ScrollBar1, &platform::ScrollBar::changed, this, [this] { ScrollBar1Change(); });
+    connect(CheckBox1, &platform::CheckBox::clickedOrAssigned, this, [this] { CheckBox1Click(); });
+    connect(RadioGroup1, &platform::RadioGroup::clickedOrAssigned, this, [this] { RadioGroup1Click(); });
 }
 
 void ViewerMainWindow::buildStatusPanel() {

@@ -40,18 +40,18 @@ void ViewerMainWindow::Edit1Change() {
     int16_t v = platform::ReadWholeNumber(Edit1->text());
     if (v > 20) {
         v = 20;
-        Edit1->setText("20");
+        Edit1->assignText("20");
         platform::notifier().beep();
     }
     if (v < 1) {
         v = 1;
-        Edit1->setText("1");
+        Edit1->assignText("1");
         platform::notifier().beep();
     }
     s.n = v;
     if (s.n - 1 < s.l) {
         s.l = int16_t(s.n - 1);
-        Edit2->setText(IntText(s.l));
+        Edit2->assignText(IntText(s.l));
     }
     Label14->setCaption(IntText(s.n));
     setLabel9Energy("Energy: ", "eV");
@@ -80,12 +80,12 @@ void ViewerMainWindow::Edit2Change() {
     int16_t v = platform::ReadWholeNumber(Edit2->text());
     if (v > s.n - 1) {
         v = int16_t(s.n - 1);
-        Edit2->setText(IntText(v));
+        Edit2->assignText(IntText(v));
         platform::notifier().beep();
     }
     if (v < 0) {
         v = 0;
-        Edit2->setText("0");
+        Edit2->assignText("0");
         platform::notifier().beep();
     }
     s.l = v;
@@ -94,7 +94,7 @@ void ViewerMainWindow::Edit2Change() {
         s.m = s.l;
     if (s.m < -s.l)
         s.m = int16_t(-s.l);
-    Edit3->setText(IntText(s.m));
+    Edit3->assignText(IntText(s.m));
     Leer();
     Form5->FormLeer2();
     Form6->FormLeer2();
@@ -111,7 +111,7 @@ void ViewerMainWindow::Edit2Change2() {
         s.m = s.l;
     if (s.m < -s.l)
         s.m = int16_t(-s.l);
-    Edit3->setText(IntText(s.m));
+    Edit3->assignText(IntText(s.m));
     Leer();
     Form5->FormLeer2();
     Form6->FormLeer2();
@@ -133,12 +133,12 @@ void ViewerMainWindow::Edit3Change() {
     int16_t v = platform::ReadWholeNumber(Edit3->text());
     if (v > s.l) {
         v = s.l;
-        Edit3->setText(IntText(v));
+        Edit3->assignText(IntText(v));
         platform::notifier().beep();
     }
     if (v < -s.l) {
         v = int16_t(-s.l);
-        Edit3->setText(IntText(v));
+        Edit3->assignText(IntText(v));
         platform::notifier().beep();
     }
     s.m = v;
@@ -161,7 +161,7 @@ void ViewerMainWindow::finishSpin(int16_t value, bool corrected, platform::Edit*
                                   void (ViewerMainWindow::*leaveField)()) {
     if (corrected)
         platform::notifier().beep();
-    field->setText(IntText(value));
+    field->assignText(IntText(value));
     (this->*leaveField)();
 }
 
@@ -225,7 +225,7 @@ void ViewerMainWindow::Edit4Change() {
     platform::RealReading reading = platform::ReadRealNumber(Edit4->text());
     if (!reading.ok()) {
         const QString shortened = Edit4->text().left(reading.errorPosition - 1);
-        Edit4->setText(shortened);
+        Edit4->assignText(shortened);
         reading = platform::ReadRealNumber(shortened);
     }
     double x = reading.value;
@@ -234,7 +234,7 @@ void ViewerMainWindow::Edit4Change() {
     if (x > 400.0)
         x = 400.0;
     const int rounded = int(platform::Round(x));
-    Edit4->setText(IntText(rounded));
+    Edit4->assignText(IntText(rounded));
     ScrollBar1->setPosition(rounded);
 }
 
@@ -243,9 +243,9 @@ void ViewerMainWindow::ScrollBar1Change() {
     const int position = ScrollBar1->position();
     s.Zoom = 4.0 / position;
     if (s.AutoGroesse == 0)
-        CheckBox1->setChecked(false);
+        CheckBox1->assignChecked(false);
     s.GroesseIndex = int16_t(position - 1);
-    Edit4->setText(IntText(position));
+    Edit4->assignText(IntText(position));
     Leer();
     Form5->FormLeer2();
     s.AutoGroesse = 0;

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace orbivis {
@@ -54,7 +55,7 @@ ParticleDialog::ParticleDialog(Kind kind, QWidget* parent) : QDialog(parent), ki
     platform::applyFont(Edit1, dialogFont(13, "Arial"));
     platform::place(Edit1, 40, 40, 73, 24);
     ScrollBar1 = new platform::ScrollBar(Qt::Horizontal, massBox, "ScrollBar1");
-    ScrollBar1->setRange(1, 999);
+    ScrollBar1->assignRange(1, 999);
     ScrollBar1->setLargeChange(50);
     platform::place(ScrollBar1, 16, 48, 73, 17);
     RadioGroup1 = new platform::RadioGroup("Unit", {"keV/c^2", "MeV/c^2", "GeV/c^2"}, this, "RadioGroup1");
@@ -81,11 +82,11 @@ ParticleDialog::ParticleDialog(Kind kind, QWidget* parent) : QDialog(parent), ki
     CancelBtn->setObjectName("CancelBtn");
     platform::place(CancelBtn, 156, 196, 77, 27);
 
-    ScrollBar1->onChange = [this] { ScrollBar1Change(); };
-    Edit1->onExit = [this] { Edit1Change(); };
-    RadioGroup1->onClick = [this] { RadioGroup1Click(); };
-    SpinButton1->onDownClick = [this] { SpinButton1DownClick(); };
-    SpinButton1->onUpClick = [this] { SpinButton1UpClick(); };
+    connect(ScrollBar1, &platform::ScrollBar::changed, this, [this] { ScrollBar1Change(); });
+    connect(Edit1, &platform::Edit::exited, this, [this] { Edit1Change(); });
+    connect(RadioGroup1, &platform::RadioGroup::clickedOrAssigned, this, [this] { RadioGroup1Click(); });
+    connect(SpinButton1, &platform::SpinButton::downClicked, this, [this] { SpinButton1DownClick(); });
+    connect(SpinButton1, &platform::SpinButton::upClicked, this, [this] { SpinButton1UpClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -97,13 +98,13 @@ void ParticleDialog::FormCreate() {
     pendingCharge_ = orbit ? -1.0 : 1.0;
     pendingMass_ = orbit ? Constants::Elektronenmasse : Constants::Protonmasse;
     // Set without running the handlers: the start values above stay pending.
-    ScrollBar1->onChange = nullptr;
-    RadioGroup1->onClick = nullptr;
-    Edit1->QLineEdit::setText(orbit ? "511.00" : "938.28");
-    ScrollBar1->setPosition(orbit ? 551 : 938);
-    RadioGroup1->setItemIndex(orbit ? 0 : 1);
-    ScrollBar1->onChange = [this] { ScrollBar1Change(); };
-    RadioGroup1->onClick = [this] { RadioGroup1Click(); };
+    {
+        const QSignalBlocker quietBar(ScrollBar1);
+        const QSignalBlocker quietGroup(RadioGroup1);
+        Edit1->setText(orbit ? "511.00" : "938.28");
+        ScrollBar1->setPosition(orbit ? 551 : 938);
+        RadioGroup1->setItemIndex(orbit ? 0 : 1);
+    }
     showCharge();
 }
 
@@ -122,7 +123,7 @@ QString ParticleDialog::massTextWithPoint() const {
 
 void ParticleDialog::ScrollBar1Change() {
     const int position = ScrollBar1->position();
-    Edit1->setText(platform::IntText(position));
+    Edit1->assignText(platform::IntText(position));
     pendingMass_ = particleMass(position, RadioGroup1->itemIndex());
 }
 
@@ -142,7 +143,7 @@ void ParticleDialog::Edit1Change() {
         shown = "1.00";
         x = 1.0;
     }
-    Edit1->setText(shown);
+    Edit1->assignText(shown);
     pendingMass_ = particleMass(x, RadioGroup1->itemIndex());
 }
 
@@ -156,13 +157,13 @@ void ParticleDialog::RadioGroup1Click() {
         return;
     }
     if (kind_ == Kind::Nucleus)
-        Edit1->setText(platform::FixedText(x, 3, 2));
+        Edit1->assignText(platform::FixedText(x, 3, 2));
     else
-        Edit1->setText(text);
+        Edit1->assignText(text);
     pendingMass_ = particleMass(x, RadioGroup1->itemIndex());
 }
 
-void ParticleDialog::showCharge() { Edit2->setText(platform::IntText(platform::Round(pendingCharge_))); }
+void ParticleDialog::showCharge() { Edit2->assignText(platform::IntText(platform::Round(pendingCharge_))); }
 
 void ParticleDialog::SpinButton1DownClick() {
     pendingCharge_ -= 1;

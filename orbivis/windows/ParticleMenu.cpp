@@ -55,14 +55,14 @@ void ViewerMainWindow::recomputeParticles(bool userDefinedChoice) {
     const bool bohrPair = Proton1->isChecked() && Elektron1->isChecked();
     s.ReduzierteMasse = reducedMass(s.Bahnmasse, s.Kernmasse);
     s.Laengeneinheit = lengthUnit(s.ReduzierteMasse, s.Bahnladung, s.Kernladung);
-    Edit6->setText(lengthUnitText(bohrPair ? "a0 = " : "r0 = ", s.Laengeneinheit));
+    Edit6->assignText(lengthUnitText(bohrPair ? "a0 = " : "r0 = ", s.Laengeneinheit));
     Edit6->repaint();
     s.Einheit = bohrPair ? "a0" : "r0";
     setWindowTitle("Orbivis ->" + s.Kernname + " - " + s.Bahnname);
     const QString sizeHint = "Größe der Koordinatensysteme in " + s.Einheit;
     platform::setHint(Edit6, sizeHint);
     platform::setHint(Edit5, sizeHint, true);
-    Edit5->setText("Größe [" + s.Einheit + "]:");
+    Edit5->assignText("Größe [" + s.Einheit + "]:");
     setLabel9Energy("Energy:", userDefinedChoice ? "eV   " : "eV  ");
     Label9->repaint();
     Button1Click();

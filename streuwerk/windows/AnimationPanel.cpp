@@ -24,19 +24,19 @@ AnimationPanel::AnimationPanel(QWidget* parent) : QFrame(parent) {
     Label4->setAutoSize(true);
     Edit4 = new platform::Edit(this, QStringLiteral("Edit4"));
     Edit4->setReadOnly(true);
-    Edit4->setText(QStringLiteral("relativly weak"));
+    Edit4->assignText(QStringLiteral("relativly weak"));
     platform::place(Edit4, 8, 26, 130, 22);
     SpinButton1 = new platform::SpinButton(this, QStringLiteral("SpinButton1"));
     platform::place(SpinButton1, 140, 24, 18, 26);
-    SpinButton1->onDownClick = [this] { SpinButton1DownClick(); };
-    SpinButton1->onUpClick = [this] { SpinButton1UpClick(); };
+    connect(SpinButton1, &platform::SpinButton::downClicked, this, [this] { SpinButton1DownClick(); });
+    connect(SpinButton1, &platform::SpinButton::upClicked, this, [this] { SpinButton1UpClick(); });
 
     RadioGroup1 = new platform::RadioGroup(QStringLiteral("Szintillations"),
                                            {QStringLiteral("disappear"), QStringLiteral("remain")}, this,
                                            QStringLiteral("RadioGroup1"));
     RadioGroup1->setItemIndex(1);
     platform::place(RadioGroup1, 172, 2, 120, 52);
-    RadioGroup1->onClick = [this] { RadioGroup1Click(); };
+    connect(RadioGroup1, &platform::RadioGroup::clickedOrAssigned, this, [this] { RadioGroup1Click(); });
 
     BitBtn6 = new QPushButton(QStringLiteral("Start"), this);
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
@@ -72,11 +72,11 @@ void AnimationPanel::SpinButton1DownClick() {
     ScatteringState& s = scatteringState();
     // Both steps are tried in turn, so one click moves one step.
     if (Edit4->text() == QStringLiteral("average")) {
-        Edit4->setText(QStringLiteral("relativly weak"));
+        Edit4->assignText(QStringLiteral("relativly weak"));
         s.ActivityLevel = 6;
     }
     if (Edit4->text() == QStringLiteral("relativly high")) {
-        Edit4->setText(QStringLiteral("average"));
+        Edit4->assignText(QStringLiteral("average"));
         s.ActivityLevel = 3;
     }
 }
@@ -84,11 +84,11 @@ void AnimationPanel::SpinButton1DownClick() {
 void AnimationPanel::SpinButton1UpClick() {
     ScatteringState& s = scatteringState();
     if (Edit4->text() == QStringLiteral("average")) {
-        Edit4->setText(QStringLiteral("relativly high"));
+        Edit4->assignText(QStringLiteral("relativly high"));
         s.ActivityLevel = 1;
     }
     if (Edit4->text() == QStringLiteral("relativly weak")) {
-        Edit4->setText(QStringLiteral("average"));
+        Edit4->assignText(QStringLiteral("average"));
         s.ActivityLevel = 3;
     }
 }

@@ -138,14 +138,14 @@ void ComparisonResultDialog::buildGuessSection(int top) {
 
     Edit1 = new platform::Edit(this, QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
-    Edit1->setText(QStringLiteral("Kernladungszahl: 79"));
+    Edit1->assignText(QStringLiteral("Kernladungszahl: 79"));
     platform::place(Edit1, kMargin, top + 130, 160, 22);
     ScrollBar1 = new platform::ScrollBar(Qt::Horizontal, this, QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(1, 100);
+    ScrollBar1->assignRange(1, 100);
     ScrollBar1->setLargeChange(20);
     ScrollBar1->setPosition(79);
     platform::place(ScrollBar1, kMargin, top + 158, 160, 16);
-    ScrollBar1->onChange = [this] { ScrollBar1Change(); };
+    connect(ScrollBar1, &platform::ScrollBar::changed, this, [this] { ScrollBar1Change(); });
     BitBtn1 = new QPushButton(QStringLiteral("Lösung"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     platform::place(BitBtn1, kMargin + 190, top + 134, 100, 32);
@@ -162,7 +162,7 @@ void ComparisonResultDialog::setGuessSectionVisible(bool visible) {
 bool ComparisonResultDialog::guessSectionVisible() const { return !BitBtn1->isHidden(); }
 
 void ComparisonResultDialog::ScrollBar1Change() {
-    Edit1->setText(QStringLiteral("Kernladungszahl:") + platform::IntText(ScrollBar1->position()));
+    Edit1->assignText(QStringLiteral("Kernladungszahl:") + platform::IntText(ScrollBar1->position()));
 }
 
 void ComparisonResultDialog::BitBtn1Click() {

@@ -128,18 +128,18 @@ void ScatteringMainWindow::CheckBox1Click() {
             if (platform::notifier().confirm(QStringLiteral("Do you really want to erase the current data?"), kCaption))
                 NeuClick();
             else
-                box->setChecked(false);  // reveals the charge through this handler
+                box->assignChecked(false);  // reveals the charge through this handler
         }
         if (s.TotalSimulated == 0) {
             chargeBar->setPosition(s.RandomGenerator.below(50) + 40);
-            Panel1->Edit6->setText(QStringLiteral("Charge of Nucleus: ?"));
+            Panel1->Edit6->assignText(QStringLiteral("Charge of Nucleus: ?"));
             chargeBar->hide();
             s.ChargeKnown = 0;
         }
     }
     if (!box->isChecked()) {
         chargeBar->show();
-        Panel1->Edit6->setText(QStringLiteral("Charge of Nucleus:") + platform::IntText(chargeBar->position()));
+        Panel1->Edit6->assignText(QStringLiteral("Charge of Nucleus:") + platform::IntText(chargeBar->position()));
         s.ChargeKnown = 1;
     }
 }
@@ -207,15 +207,15 @@ void ScatteringMainWindow::applyLoadedData(const SimulationData& data) {
     s.SimCharge = int16_t(chargeBar->position());
     s.TotalSimulated = data.totalSimulated;
     if (data.chargeKnown == 0) {
-        Panel1->Edit6->setText(QStringLiteral("Charge of Nucleus: ?"));
+        Panel1->Edit6->assignText(QStringLiteral("Charge of Nucleus: ?"));
         chargeBar->hide();
         s.ChargeKnown = 0;
-        Panel1->CheckBox1->setChecked(true);
+        Panel1->CheckBox1->assignChecked(true);
     } else {
         chargeBar->show();
-        Panel1->Edit6->setText(QStringLiteral("Charge of Nucleus:") + platform::IntText(chargeBar->position()));
+        Panel1->Edit6->assignText(QStringLiteral("Charge of Nucleus:") + platform::IntText(chargeBar->position()));
         s.ChargeKnown = 1;
-        Panel1->CheckBox1->setChecked(false);
+        Panel1->CheckBox1->assignChecked(false);
     }
     for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
         s.Counts[bin] = data.count(bin);

@@ -112,7 +112,7 @@ void ScatteringMainWindow::Trickfil1Click() {
         trickFilmwindow->Image1.pen.width = 1;
     s.AnimationRunning = false;
     Panel3->BitBtn6->setText(QStringLiteral("Start"));
-    Panel3->Edit4->setText(QStringLiteral("relativly weak"));
+    Panel3->Edit4->assignText(QStringLiteral("relativly weak"));
     s.ActivityLevel = 6;
     showStatus(QStringLiteral("State: ready"));
 }
@@ -257,7 +257,7 @@ void ScatteringMainWindow::ScrollBar6Change() {
             bar->setPosition(s.SimCharge);  // runs this handler again with the old charge
     }
     if (s.TotalSimulated == 0)
-        Panel1->Edit6->setText(QStringLiteral("Charge of Nucleus:") + platform::IntText(bar->position()));
+        Panel1->Edit6->assignText(QStringLiteral("Charge of Nucleus:") + platform::IntText(bar->position()));
     s.SimCharge = int16_t(bar->position());
 }
 

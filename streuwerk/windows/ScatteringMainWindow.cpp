@@ -111,10 +111,10 @@ void ScatteringMainWindow::buildPanels() {
 }
 
 void ScatteringMainWindow::connectSimulationPanel() {
-    Panel1->ScrollBar6->onChange = [this] { ScrollBar6Change(); };
+    connect(Panel1->ScrollBar6, &platform::ScrollBar::changed, this, [this] { ScrollBar6Change(); });
     connect(Panel1->SimulStartStop, &QPushButton::clicked, this, [this] { SimulStartStopClick(); });
     connect(Panel1->Neu, &QPushButton::clicked, this, [this] { NeuClick(); });
-    Panel1->CheckBox1->onClick = [this] { CheckBox1Click(); };
+    connect(Panel1->CheckBox1, &platform::CheckBox::clickedOrAssigned, this, [this] { CheckBox1Click(); });
 }
 
 void ScatteringMainWindow::showStatus(const QString& text, platform::TColor color) {

@@ -31,10 +31,10 @@ SimulationPanel::SimulationPanel(QWidget* parent) : QFrame(parent) {
 
     Edit6 = new platform::Edit(this, QStringLiteral("Edit6"));
     Edit6->setReadOnly(true);
-    Edit6->setText(QStringLiteral("Charge of Nucleus:79"));
+    Edit6->assignText(QStringLiteral("Charge of Nucleus:79"));
     platform::place(Edit6, 196, 10, 170, 22);
     ScrollBar6 = new platform::ScrollBar(Qt::Horizontal, this, QStringLiteral("ScrollBar6"));
-    ScrollBar6->setRange(39, 100);
+    ScrollBar6->assignRange(39, 100);
     ScrollBar6->setLargeChange(20);
     ScrollBar6->setPosition(79);
     platform::place(ScrollBar6, 196, 40, 170, 16);

@@ -25,19 +25,10 @@ void SourceShape::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), 3, 3);
 }
 
-void SourceShape::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown)
-        onMouseDown(event->buttons(), event->modifiers());
-}
+void SourceShape::mousePressEvent(QMouseEvent* event) { emit mousePressed(event->buttons(), event->modifiers()); }
 
-void SourceShape::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove)
-        onMouseMove(int(event->position().y()));
-}
+void SourceShape::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(int(event->position().y())); }
 
-void SourceShape::mouseReleaseEvent(QMouseEvent*) {
-    if (onMouseUp)
-        onMouseUp();
-}
+void SourceShape::mouseReleaseEvent(QMouseEvent*) { emit mouseReleased(); }
 
 }  // namespace streuwerk

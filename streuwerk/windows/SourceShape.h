@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
-
 namespace streuwerk {
 
 // Control object "RadioProbe": the red source shape of the trajectory view: a rounded rectangle whose
@@ -17,10 +15,11 @@ public:
     static constexpr int kHeight = 9;
     static constexpr int kLeft = 32;
 
+signals:
     // buttons and modifiers of the press; y within the shape
-    std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers)> onMouseDown;
-    std::function<void(int y)> onMouseMove;
-    std::function<void()> onMouseUp;
+    void mousePressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void mouseMoved(int y);
+    void mouseReleased();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,14 +20,14 @@ namespace {
 platform::Edit* readOut(QWidget* parent, const QString& name, const QString& text) {
     auto* edit = new platform::Edit(parent, name);
     edit->setReadOnly(true);
-    edit->setText(text);
+    edit->assignText(text);
     return edit;
 }
 
 platform::ScrollBar* slider(QWidget* parent, const QString& name, int minimum, int maximum, int largeChange,
                             int position) {
     auto* bar = new platform::ScrollBar(Qt::Horizontal, parent, name);
-    bar->setRange(minimum, maximum);
+    bar->assignRange(minimum, maximum);
     bar->setLargeChange(largeChange);
     bar->setPosition(position);
     return bar;
@@ -105,10 +105,10 @@ TrajectoryPanel::TrajectoryPanel(QWidget* parent) : QFrame(parent) {
     platform::setHint(BitBtn4, kFamilyHint);
     platform::setHint(BitBtn5, kEraseHint);
 
-    ScrollBar1->onChange = [this] { ScrollBar1Change(); };
-    ScrollBar2->onChange = [this] { ScrollBar2Change(); };
-    ScrollBar3->onChange = [this] { ScrollBar3Change(); };
-    ScrollBar9->onChange = [this] { ScrollBar9Change(); };
+    connect(ScrollBar1, &platform::ScrollBar::changed, this, [this] { ScrollBar1Change(); });
+    connect(ScrollBar2, &platform::ScrollBar::changed, this, [this] { ScrollBar2Change(); });
+    connect(ScrollBar3, &platform::ScrollBar::changed, this, [this] { ScrollBar3Change(); });
+    connect(ScrollBar9, &platform::ScrollBar::changed, this, [this] { ScrollBar9Change(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
@@ -140,15 +140,15 @@ void TrajectoryPanel::koordinatensystem() {
 }
 
 void TrajectoryPanel::ScrollBar1Change() {
-    Edit1->setText(QStringLiteral("Impact param.:") + platform::IntText(ScrollBar1->position()) +
-                   QStringLiteral(" fm"));
+    Edit1->assignText(QStringLiteral("Impact param.:") + platform::IntText(ScrollBar1->position()) +
+                      QStringLiteral(" fm"));
     if (TrajectoryWindow* view = window())
         view->placeSource(ScrollBar1->position());
 }
 
 void TrajectoryPanel::ScrollBar2Change() {
-    Edit2->setText(QStringLiteral("Energy:") + platform::FixedText(ScrollBar2->position() / 10.0, 2, 1) +
-                   QStringLiteral(" MeV"));
+    Edit2->assignText(QStringLiteral("Energy:") + platform::FixedText(ScrollBar2->position() / 10.0, 2, 1) +
+                      QStringLiteral(" MeV"));
 }
 
 void TrajectoryPanel::ScrollBar3Change() {
@@ -156,13 +156,13 @@ void TrajectoryPanel::ScrollBar3Change() {
         view->changeCircle(ScrollBar3->position());
     else
         scatteringState().CircleRadius = ScrollBar3->position();
-    Edit3->setText(QStringLiteral("Radius of Circle:") + platform::IntText(ScrollBar3->position()) +
-                   QStringLiteral(" fm"));
+    Edit3->assignText(QStringLiteral("Radius of Circle:") + platform::IntText(ScrollBar3->position()) +
+                      QStringLiteral(" fm"));
 }
 
 void TrajectoryPanel::ScrollBar9Change() {
     scatteringState().TrajectoryCharge = int16_t(ScrollBar9->position());
-    Edit8->setText(QStringLiteral("Charge Number:") + platform::IntText(ScrollBar9->position()));
+    Edit8->assignText(QStringLiteral("Charge Number:") + platform::IntText(ScrollBar9->position()));
 }
 
 void TrajectoryPanel::BitBtn3Click() {
@@ -222,7 +222,7 @@ void TrajectoryPanel::BitBtn5Click() { koordinatensystem(); }
 void TrajectoryPanel::applyZoom() {
     const ScatteringState& s = scatteringState();
     const int limit = int(platform::Round(s.ViewWidth / 4.0));
-    ScrollBar1->setRange(-limit, limit);
+    ScrollBar1->assignRange(-limit, limit);
     ScrollBar1Change();
     koordinatensystem();
 }

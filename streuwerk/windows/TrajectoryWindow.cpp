@@ -38,9 +38,10 @@ TrajectoryWindow::TrajectoryWindow(QWidget* parent)
             Image2.canvas.setPixel(x, y, kMarker[y][x]);
     RadioProbe = new SourceShape(this);
     RadioProbe->move(SourceShape::kLeft, 0);
-    RadioProbe->onMouseDown = [this](Qt::MouseButtons b, Qt::KeyboardModifiers m) { Mausrunter(b, m); };
-    RadioProbe->onMouseMove = [this](int y) { Mausbewegen(y); };
-    RadioProbe->onMouseUp = [this] { Maushoch(); };
+    connect(RadioProbe, &SourceShape::mousePressed, this,
+            [this](Qt::MouseButtons b, Qt::KeyboardModifiers m) { Mausrunter(b, m); });
+    connect(RadioProbe, &SourceShape::mouseMoved, this, [this](int y) { Mausbewegen(y); });
+    connect(RadioProbe, &SourceShape::mouseReleased, this, [this] { Maushoch(); });
 }
 
 void TrajectoryWindow::FormCreate() {

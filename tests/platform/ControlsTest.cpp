@@ -21,10 +21,10 @@ using namespace platform;
 TEST(Controls, EditRunsItsChangeHandlerOnlyForARealChangeBeforeSetTextReturns) {
     Edit edit(nullptr, "Edit1");
     QStringList seen;
-    edit.onChange = [&] { seen << edit.text(); };
-    edit.setText("12");
+    QObject::connect(&edit, &Edit::changed, [&] { seen << edit.text(); });
+    edit.assignText("12");
     ASSERT_EQ(seen, QStringList{"12"});  // ran inside setText
-    edit.setText("12");
+    edit.assignText("12");
     EXPECT_EQ(seen.size(), 1);
     QTest::keyClicks(&edit, "3");
     EXPECT_EQ(seen.last(), "123");
@@ -34,14 +34,14 @@ TEST(Controls, EditRunsItsChangeHandlerOnlyForARealChangeBeforeSetTextReturns) {
 TEST(Controls, EditChangeHandlerMayAssignTheFieldAgainNested) {
     Edit edit;
     int depth = 0, maxDepth = 0;
-    edit.onChange = [&] {
+    QObject::connect(&edit, &Edit::changed, [&] {
         ++depth;
         maxDepth = std::max(maxDepth, depth);
         if (edit.text().size() > 2)
-            edit.setText(edit.text().left(2));
+            edit.assignText(edit.text().left(2));
         --depth;
-    };
-    edit.setText("12x");
+    });
+    edit.assignText("12x");
     EXPECT_EQ(edit.text(), "12");
     EXPECT_EQ(maxDepth, 2);
 }
@@ -61,7 +61,7 @@ TEST(Controls, EditExitHandlerRunsWhenTheFocusMovesToAnotherControlOfItsWindow) 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int exits = 0;
-    edit->onExit = [&] { ++exits; };
+    QObject::connect(edit, &Edit::exited, [&] { ++exits; });
 
     edit->setFocus();
     other->setFocus();
@@ -83,10 +83,10 @@ TEST(Controls, EditExitHandlerRunsWhenTheFocusMovesToAnotherControlOfItsWindow) 
 
 TEST(Controls, ScrollBarClampsAndRunsItsHandlerOnlyOnARealChange) {
     ScrollBar bar(Qt::Horizontal, nullptr, "ScrollBar1");
-    bar.setRange(1, 400);
+    bar.assignRange(1, 400);
     bar.setPosition(3);
     QList<int> seen;
-    bar.onChange = [&] { seen << bar.position(); };
+    QObject::connect(&bar, &ScrollBar::changed, [&] { seen << bar.position(); });
     bar.setPosition(1200);
     bar.setPosition(500);  // clamps to 400 again: no change
     bar.setPosition(-7);
@@ -98,12 +98,12 @@ TEST(Controls, ScrollBarClampsAndRunsItsHandlerOnlyOnARealChange) {
 
 TEST(Controls, CheckBoxRunsItsClickHandlerWhenCodeChangesTheState) {
     CheckBox box("automatic");
-    box.setChecked(true);
+    box.assignChecked(true);
     int clicks = 0;
-    box.onClick = [&] { ++clicks; };
-    box.setChecked(true);
+    QObject::connect(&box, &CheckBox::clickedOrAssigned, [&] { ++clicks; });
+    box.assignChecked(true);
     EXPECT_EQ(clicks, 0);
-    box.setChecked(false);
+    box.assignChecked(false);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(box.isChecked());
     box.click();
@@ -114,7 +114,7 @@ TEST(Controls, CheckBoxRunsItsClickHandlerWhenCodeChangesTheState) {
 TEST(Controls, RadioGroupKeepsItsItemIndex) {
     RadioGroup group("Radial", {"R", "R", "r  R"}, nullptr, "RadioGroup1");
     QList<int> seen;
-    group.onClick = [&] { seen << group.itemIndex(); };
+    QObject::connect(&group, &RadioGroup::clickedOrAssigned, [&] { seen << group.itemIndex(); });
     EXPECT_EQ(group.itemIndex(), -1);
     group.setItemIndex(1);
     group.setItemIndex(1);
@@ -131,8 +131,8 @@ TEST(Controls, SpinButtonReportsUpAndDownClicks) {
     SpinButton spin(nullptr, "SpinButton1");
     spin.resize(16, 25);
     QStringList seen;
-    spin.onUpClick = [&] { seen << "up"; };
-    spin.onDownClick = [&] { seen << "down"; };
+    QObject::connect(&spin, &SpinButton::upClicked, [&] { seen << "up"; });
+    QObject::connect(&spin, &SpinButton::downClicked, [&] { seen << "down"; });
     spin.upButton()->click();
     spin.downButton()->click();
     EXPECT_EQ(seen, (QStringList{"up", "down"}));

@@ -29,15 +29,15 @@ protected:
 };
 
 TEST_F(ViewerOnAGermanDesktop, ShowsAndReadsNumbersWithAPoint) {
-    find<platform::Edit>(form, "Edit1")->setText("7");
+    find<platform::Edit>(form, "Edit1")->assignText("7");
     EXPECT_EQ(form->Label9->caption(), "Energy: -0.28eV");
-    find<platform::Edit>(form, "Edit1")->setText("1");
+    find<platform::Edit>(form, "Edit1")->assignText("1");
     find<QAction>(form, "Proton1")->trigger();
     EXPECT_EQ(form->Edit6->text(), "a0 = 5.2947E-11 m");
     find<QAction>(form, "Myon1")->trigger();
     EXPECT_EQ(form->Label9->caption(), "Energy:-2527.75eV  ");
     // Pasted into the size field: 3.5 rounds to 4.
-    find<platform::Edit>(form, "Edit4")->setText("3.5");
+    find<platform::Edit>(form, "Edit4")->assignText("3.5");
     EXPECT_EQ(form->Edit4->text(), "4");
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 // Types into the mass field and leaves it.
 void enterMass(ParticleDialog& dialog, const QString& text) {
-    dialog.Edit1->setText(text);
+    dialog.Edit1->assignText(text);
     dialog.Edit1Change();
 }
 
@@ -89,7 +89,7 @@ TEST(ParticleDialog, MassesTooSmallOrTooLargeAreCorrectedLikeNonPositiveOnes) {
     }
     // A unit change with such a text left unvalidated corrects it the same way.
     OrbitParticleDialog orbit;
-    orbit.Edit1->setText("1e999");
+    orbit.Edit1->assignText("1e999");
     orbit.RadioGroup1->button(2)->click();
     EXPECT_EQ(orbit.Edit1->text(), "1.00");
     EXPECT_EQ(orbit.pendingMass(), particleMass(1.0, 2));
@@ -102,7 +102,7 @@ TEST(ParticleDialog, AUnitChangeKeepsTheNumberAndScalesTheMass) {
     EXPECT_NEAR(nucleus.pendingMass(), 1000 * particleMass(938.28, 1), 1e-35);
 
     OrbitParticleDialog orbit;
-    orbit.Edit1->setText("0");  // left there unvalidated
+    orbit.Edit1->assignText("0");  // left there unvalidated
     orbit.RadioGroup1->button(1)->click();
     EXPECT_GT(orbit.pendingMass(), 0.0);
     EXPECT_EQ(orbit.Edit1->text(), "1.00");

@@ -260,7 +260,7 @@ TEST_F(MainFormTest, SizeFieldKeepsTheNumberPartClampsAndRounds) {
     };
     const Case cases[] = {{"12x", "12", 12}, {"0", "1", 1}, {"500", "400", 400}, {"abc", "1", 1}, {"77", "77", 77}};
     for (const Case& c : cases) {
-        find<platform::CheckBox>(form, "CheckBox1")->setChecked(true);
+        find<platform::CheckBox>(form, "CheckBox1")->assignChecked(true);
         type("Edit4", c.typed);
         EXPECT_EQ(edit("Edit4")->text(), c.shown) << c.typed;
         EXPECT_EQ(size(), c.size) << c.typed;
@@ -268,10 +268,10 @@ TEST_F(MainFormTest, SizeFieldKeepsTheNumberPartClampsAndRounds) {
         EXPECT_EQ(notifier.beeps, 0);
     }
     // Pasted at once, halves go to the even neighbour.
-    edit("Edit4")->setText("2.5");
+    edit("Edit4")->assignText("2.5");
     EXPECT_EQ(edit("Edit4")->text(), "2");
     EXPECT_EQ(size(), 2);
-    edit("Edit4")->setText("3.5");
+    edit("Edit4")->assignText("3.5");
     EXPECT_EQ(edit("Edit4")->text(), "4");
     EXPECT_EQ(size(), 4);
 }
