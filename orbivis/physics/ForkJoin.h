@@ -3,6 +3,8 @@
 #include "platform/numbers/VectorState.h"
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,21 +20,39 @@ unsigned usefulThreads(long work, long perThread);
 
 // Runs job(part, parts) for part = 0 .. parts-1 on `parts` threads, part 0
 // on the calling thread, and waits for all; every thread starts with a
-// clear vector state.
+// clear vector state. The parts must not wait for one another: a part whose
+// thread cannot be started runs on the calling thread after part 0. The
+// first exception of a part is thrown here once every part has ended.
 template <typename Job>
 void forkJoin(unsigned parts, const Job& job) {
     parts = std::max(parts, 1u);
-    std::vector<std::thread> pool;
-    pool.reserve(parts - 1);
-    for (unsigned part = 1; part < parts; ++part)
-        pool.emplace_back([&job, part, parts] {
+    std::vector<std::exception_ptr> errors(parts);
+    auto run = [&job, &errors, parts](unsigned part) {
+        try {
             platform::clearUpperVectorState();
             job(part, parts);
-        });
-    platform::clearUpperVectorState();
-    job(0u, parts);
-    for (std::thread& worker : pool)
-        worker.join();
+        } catch (...) {
+            errors[part] = std::current_exception();
+        }
+    };
+    std::vector<unsigned> notStarted;
+    {
+        std::vector<std::jthread> pool;
+        pool.reserve(parts - 1);
+        for (unsigned part = 1; part < parts; ++part) {
+            try {
+                pool.emplace_back(run, part);
+            } catch (const std::system_error&) {
+                notStarted.push_back(part);
+            }
+        }
+        run(0u);
+        for (unsigned part : notStarted)
+            run(part);
+    }  // the pool joins here
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
 }
 
 }  // namespace orbivis

@@ -63,78 +63,110 @@ void ViewerMainWindow::setStatus(const QString& text, bool repaintNow) {
         Label1->repaint();
 }
 
+namespace {
+
+// The name of the formula picture of a state: "Formel" and the digits of n,
+// l and |m| as characters from code 48 on, with "m" before a negative m.
+QString formulaPictureName(int n, int l, int m) {
+    QString name = "Formel" + QString(byteChar(48 + n)) + QString(byteChar(48 + l));
+    if (m < 0)
+        name += "m" + QString(byteChar(48 - m));
+    else
+        name += QString(byteChar(48 + m));
+    return name;
+}
+
+// What a pass shows while it runs: the status line in red from the start,
+// the wait cursor once set. Both go back however the pass ends, before its
+// error (if any) is reported.
+class PassIndicator {
+public:
+    explicit PassIndicator(platform::Label* status) : status_(status) { setStatusColour(Qt::red); }
+    ~PassIndicator() {
+        if (waitCursor_)
+            QApplication::restoreOverrideCursor();
+        setStatusColour(Qt::black);
+    }
+    PassIndicator(const PassIndicator&) = delete;
+    PassIndicator& operator=(const PassIndicator&) = delete;
+
+    void showWaitCursor() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor_ = true;
+    }
+
+private:
+    void setStatusColour(Qt::GlobalColor colour) {
+        QPalette palette = status_->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        status_->setPalette(palette);
+    }
+
+    platform::Label* status_;
+    bool waitCursor_ = false;
+};
+
+}  // namespace
+
 void ViewerMainWindow::ZeichneFenster() {
     ProgramState& s = state();
     if (!s.quantumNumbersValid())
         validateQuantumNumbers();
     s.Bereit = 0;
-    QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    Label1->setPalette(red);
-    setStatus("State: calculating.. ", true);
-
-    auto restore = [this](bool cursorSet) {
-        if (cursorSet)
-            QApplication::restoreOverrideCursor();
-        QPalette black = Label1->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        Label1->setPalette(black);
-    };
-    bool cursorSet = false;
     try {
-        QString name = "Formel" + QString(byteChar(48 + s.n)) + QString(byteChar(48 + s.l));
-        if (s.m < 0)
-            name += "m" + QString(byteChar(48 - s.m));
-        else
-            name += QString(byteChar(48 + s.m));
-        s.Textpuffer = name;
+        PassIndicator indicator(Label1);
+        setStatus("State: calculating.. ", true);
+        s.Textpuffer = formulaPictureName(s.n, s.l, s.m);
         Form4->ShowFormula(s.Textpuffer, s.NeuFormel == 1);
-
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        cursorSet = true;
-        setStatus("State: Calculating Dot Intensity ", true);
-        if (s.NeuPunktdichte == 1)
-            Form1->FormPaint();
-        setStatus("State: Calculating Colored Representation" + QString(24, ' '), true);
-        if (s.NeuFarbig == 1)
-            Form3->FormPaint();
-        setStatus("State: Calculating 3-D Wave Function" + QString(21, ' '), true);
-        if (s.Neu3D == 1)
-            Form2->FormPaint();
-        setStatus("State: Calculating Spherical Function" + QString(7, ' '), true);
-        if (s.NeuKugel == 1)
-            Form6->FormPaint();
-        const QString radial = "State: Calculating Radial Function";
-        switch (RadioGroup1->itemIndex()) {
-            case 1:
-                setStatus(radial + QString(9, ' '), true);
-                if (s.NeuRadial == 1)
-                    Form5->FormPaint();
-                break;
-            case 2:
-                setStatus(radial + QString(20, ' '), true);
-                setStatus(radial + QString(9, ' '), false);
-                if (s.NeuRadial == 1)
-                    Form5->FormPaint2();
-                break;
-            default:
-                setStatus(radial + QString(20, ' '), true);
-                setStatus(radial + QString(9, ' '), false);
-                if (s.NeuRadial == 1)
-                    Form5->FormPaint3();
-                break;
-        }
+        indicator.showWaitCursor();
+        drawRequestedViews();
     } catch (const std::exception& error) {
-        restore(cursorSet);
+        // The requests stay set and Bereit 0: the next redraw button press
+        // or particle choice runs a full pass.
         platform::notifier().error(QString::fromLocal8Bit(error.what()));
         return;
     }
-    restore(cursorSet);
     setStatus("State: ready", false);
     unsetCursor();
     BitmapsAuffrischen();
     s.NeuPunktdichte = s.NeuFarbig = s.Neu3D = s.NeuKugel = s.NeuRadial = s.NeuFormel = 0;
     s.Bereit = 1;
+}
+
+void ViewerMainWindow::drawRequestedViews() {
+    const ProgramState& s = state();
+    setStatus("State: Calculating Dot Intensity ", true);
+    if (s.NeuPunktdichte == 1)
+        Form1->FormPaint();
+    setStatus("State: Calculating Colored Representation" + QString(24, ' '), true);
+    if (s.NeuFarbig == 1)
+        Form3->FormPaint();
+    setStatus("State: Calculating 3-D Wave Function" + QString(21, ' '), true);
+    if (s.Neu3D == 1)
+        Form2->FormPaint();
+    setStatus("State: Calculating Spherical Function" + QString(7, ' '), true);
+    if (s.NeuKugel == 1)
+        Form6->FormPaint();
+    const QString radial = "State: Calculating Radial Function";
+    switch (RadioGroup1->itemIndex()) {
+        case 1:
+            setStatus(radial + QString(9, ' '), true);
+            if (s.NeuRadial == 1)
+                Form5->FormPaint();
+            break;
+        case 2:
+            setStatus(radial + QString(20, ' '), true);
+            setStatus(radial + QString(9, ' '), false);
+            if (s.NeuRadial == 1)
+                Form5->FormPaint2();
+            break;
+        default:
+            setStatus(radial + QString(20, ' '), true);
+            setStatus(radial + QString(9, ' '), false);
+            if (s.NeuRadial == 1)
+                Form5->FormPaint3();
+            break;
+    }
 }
 
 }  // namespace orbivis

@@ -11,6 +11,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace orbivis {
@@ -284,14 +287,35 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
         ready[r].store(true, std::memory_order_release);
         return true;
     };
+    // A worker's exception ends the drawing here, once every worker has
+    // stopped; a row a failed worker had taken is never marked.
+    std::exception_ptr workerError;
+    std::atomic<bool> workerFailed{false};
+    std::mutex errorLock;
     std::vector<std::jthread> workers;  // joined however this ends
-    for (unsigned part = 1; part < parts; ++part)
-        workers.emplace_back([&] {
-            platform::clearUpperVectorState();
-            ReliefRowRule::Scratch scratch = rule.scratch();
-            while (computeNext(scratch)) {
-            }
-        });
+    for (unsigned part = 1; part < parts; ++part) {
+        try {
+            workers.emplace_back([&] {
+                try {
+                    platform::clearUpperVectorState();
+                    ReliefRowRule::Scratch scratch = rule.scratch();
+                    while (!workerFailed.load(std::memory_order_relaxed) && computeNext(scratch)) {
+                    }
+                } catch (...) {
+                    const std::lock_guard lock(errorLock);
+                    if (!workerError)
+                        workerError = std::current_exception();
+                    workerFailed.store(true);
+                }
+            });
+        } catch (const std::system_error&) {
+            break;  // no further thread to be had: this thread computes more rows
+        }
+    }
+    auto rethrowWorkerError = [&] {
+        workers.clear();  // joins them
+        std::rethrow_exception(workerError);
+    };
     meanwhile();
 
     // This thread draws the rows front to back as they are ready, and
@@ -300,11 +324,16 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
     ReliefPainter painter(image, CH, xmax, color);
     ReliefRowRule::Scratch scratch = rule.scratch();
     for (size_t r = 0; r < ready.size(); ++r) {
-        while (!ready[r].load(std::memory_order_acquire))
+        while (!ready[r].load(std::memory_order_acquire)) {
+            if (workerFailed.load())
+                rethrowWorkerError();
             if (!computeNext(scratch))
                 std::this_thread::yield();
+        }
         painter.drawRow(rows[r], screenYs.data() + r * count);
     }
+    if (workerFailed.load())
+        rethrowWorkerError();
     return painter.pen();
 }
 

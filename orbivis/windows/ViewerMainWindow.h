@@ -189,6 +189,9 @@ private:
     void finishSpin(int16_t value, bool corrected, platform::Edit* field, void (ViewerMainWindow::*leaveField)());
     void validateQuantumNumbers();
     void setStatus(const QString& text, bool repaintNow);
+    // Steps of the pass after the formula: each requested view in turn,
+    // with its status text.
+    void drawRequestedViews();
 
     QMdiArea* mdiArea_ = nullptr;
     QRect normalBounds_;  // frame position and client size when not maximised
