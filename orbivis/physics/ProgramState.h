@@ -19,9 +19,12 @@ struct Constants {
 };
 
 // The viewer's program-wide state: which wave function is shown, how
-// large, for which particle pair, and which windows wait for a redraw.
-// Owned by the main window; the views read it when they draw and write only
-// their own redraw requests and MaxFenster.
+// large, for which particle pair, and which windows wait for a redraw. Its
+// initial values are the program's start values. One instance, state(),
+// lives as long as the program: the main window's handlers, menus and
+// redraw pass write most of it; each view writes its own redraw request
+// (when resized), MaxFenster and the scale it draws with (PixelProEinheit).
+// docs/ARCHITECTURE.md lists who writes what.
 struct ProgramState {
     // Quantum numbers; while a field is being typed in they hold the raw
     // number, validated when the field is left.
@@ -60,9 +63,10 @@ struct ProgramState {
 
     QString Textpuffer;  // name of the formula picture
 
-    // Drawing state shared by the views.
-    double Winkel = 0.0;           // polar angle, radians
-    double PixelProEinheit = 0.0;  // pixels per length unit of the view being drawn
+    // Pixels per length unit of the view drawn last; each view records the
+    // scale it draws with here (the polar angle of the plain loops is a
+    // local variable of each loop).
+    double PixelProEinheit = 0.0;
 
     int size() const { return GroesseIndex + 1; }
     bool quantumNumbersValid() const { return kernel().valid() && n <= 20; }

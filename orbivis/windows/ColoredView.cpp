@@ -78,9 +78,9 @@ ColoredMaxima coloredMaxima(const WaveKernel& kernel) {
     return maxima;
 }
 
-double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
-                           double normaliser, const ColorTable& colors, unsigned threads,
-                           const std::function<void()>& meanwhile) {
+void paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
+                         double normaliser, const ColorTable& colors, unsigned threads,
+                         const std::function<void()>& meanwhile) {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     const int W2 = CW / 2, B2 = B / 2;
     // Every point lies in column W2+1 .. 0 and row B2+1 .. 0; its mirror
@@ -89,7 +89,7 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
     if (image.width() <= 0 || image.height() <= 0 || W2 < 0 || B2 < 0) {
         if (meanwhile)
             meanwhile();
-        return kNone;
+        return;
     }
     const int columns = W2 + 2, rows = B2 + 2;
     const int maxA = std::max(W2, 1), maxB = std::max(B2, 1);
@@ -119,8 +119,6 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
             plane.row(y)[x] = color;
     };
     const bool angular = kernel.l != 0;  // for l = 0 the factor is exactly 1
-    std::vector<double> lastAngle(size_t(columns), kNone);
-
     // The plain R^2 of a point (the table's bounds hold it), for the few
     // points whose bounds leave a decision open.
     auto plainRadialSquare = [P](int a, int b, WaveKernel& local) {
@@ -219,11 +217,6 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
                 set(i, B - j, color);
             }
         }
-        // The angle of the column's last point, as the plain loop leaves it.
-        if (count > 0) {
-            const int j = scratch.j[count - 1];
-            lastAngle[size_t(W2 + 1 - i)] = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
-        }
     };
 
     // A column i and its mirror CW - i receive pixels only from each
@@ -251,10 +244,6 @@ double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int 
                 paintColumn(i, local, scratch);
         }
     });
-    for (auto angle = lastAngle.rbegin(); angle != lastAngle.rend(); ++angle)
-        if (!std::isnan(*angle))
-            return *angle;
-    return kNone;
 }
 
 ColoredView::ColoredView(QWidget* parent)
@@ -341,15 +330,14 @@ void ColoredView::FormPaint() {
     const double normaliser = maxima.maxR * maxima.maxP * 1.001;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     // The picture is blanked while the first values are computed.
-    const double lastAngle = paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser, Farbtabelle,
-                                                 threads, [this] { fill(platform::clBlack); });
-    s.Winkel = std::isnan(lastAngle) ? maxima.scanEndAngle : lastAngle;
-    Koordinatensystem();
+    paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser, Farbtabelle, threads,
+                        [this] { fill(platform::clBlack); });
+    Koordinatensystem(P);
 }
 
-void ColoredView::Koordinatensystem() {
+void ColoredView::Koordinatensystem(double P) {
     const ProgramState& s = state();
-    drawPlaneFrame(bitmap_.canvas, clientWidth(), BildHoehe, s.PixelProEinheit, s.size(), s.Einheit);
+    drawPlaneFrame(bitmap_.canvas, clientWidth(), BildHoehe, P, s.size(), s.Einheit);
     repaintPicture();
 }
 

@@ -54,13 +54,12 @@ inline int colorClass(double v, double normaliser) {
 // whose R^2 exceeds a tenth of maxR gets the class of R^2 Y^2 for the
 // normaliser N, and a class > 0 colours (i, j), (CW-i, j), (CW-i, B-j) and
 // (i, B-j) in this order. Pixels outside the image are left out. Spread
-// over up to `threads` threads with the pixels of the plain loop. Returns
-// the polar angle of the last point whose angle was taken (NaN if none).
+// over up to `threads` threads with the pixels of the plain loop.
 // `meanwhile` runs on the calling thread while the others compute, before
 // the first pixel is set (it may blank the image).
-double paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
-                           double normaliser, const ColorTable& colors, unsigned threads,
-                           const std::function<void()>& meanwhile = {});
+void paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B, double P, double maxR,
+                         double normaliser, const ColorTable& colors, unsigned threads,
+                         const std::function<void()>& meanwhile = {});
 
 // The colored representation view, window object "Form3": |psi|^2 in the plane of the
 // dot-intensity window as ten-percent colour classes, with a colour scale
@@ -72,7 +71,8 @@ public:
 
     void FormCreate();
     void FormPaint();
-    void Koordinatensystem();
+    // The axes and their labels for P pixels per length unit.
+    void Koordinatensystem(double P);
 
     QFrame* Panel1 = nullptr;
     ColorTable Farbtabelle{};  // filled by FormCreate

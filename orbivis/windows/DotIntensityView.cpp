@@ -444,15 +444,12 @@ void DotIntensityView::FormPaint() {
     const double normaliser = maxima.maxR * maxima.maxP * 2.001;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     drawDots(bitmap_.image, kernel, W2, H2, CW, CH, P, normaliser, orbivisRandom(), threads);
-    // The angle of the last point, (0, 0), stays behind as in the plain loop.
-    if (W2 >= 0 && H2 >= 0)
-        s.Winkel = H2 == 0 ? kHalfPi : std::atan(double(-W2) / double(-H2));
-    Koordinatensystem();
+    Koordinatensystem(P);
 }
 
-void DotIntensityView::Koordinatensystem() {
+void DotIntensityView::Koordinatensystem(double P) {
     const ProgramState& s = state();
-    drawPlaneFrame(bitmap_.canvas, clientWidth(), clientHeight(), s.PixelProEinheit, s.size(), s.Einheit);
+    drawPlaneFrame(bitmap_.canvas, clientWidth(), clientHeight(), P, s.size(), s.Einheit);
     repaintPicture();
 }
 

@@ -92,7 +92,8 @@ public:
 
     void FormCreate();
     void FormPaint();
-    void Koordinatensystem();
+    // The axes and their labels for P pixels per length unit.
+    void Koordinatensystem(double P);
 
     QWidget* Image2 = nullptr;
 

@@ -115,50 +115,57 @@ void RadialView::FormPaint() {
     if (!startPaint(QStringLiteral("R(n,l)^2 : Radial Function^2"), true))
         return;
     fill(platform::clWhite);
-    drawCurve(RadialCurve::RSquared);
-    ZeichneAchsen();
+    const double P = beginScale();
+    drawCurve(RadialCurve::RSquared, P);
+    ZeichneAchsen(P);
 }
 
 void RadialView::FormPaint2() {
     if (!startPaint(QStringLiteral("r^2*R(n,l)^2: r^2*Radial Function^2"), false))
         return;
     fill(platform::clWhite);
-    drawCurve(RadialCurve::r2RSquared);
-    ZeichneAchsen();
+    const double P = beginScale();
+    drawCurve(RadialCurve::r2RSquared, P);
+    ZeichneAchsen(P);
 }
 
 void RadialView::FormPaint3() {
     if (!startPaint(QStringLiteral("R(n,l): Radial Function"), false))
         return;
     fill(platform::clWhite);
-    drawCurve(RadialCurve::R);
-    ZeichneAchsenMitte();
+    const double P = beginScale();
+    drawCurve(RadialCurve::R, P);
+    ZeichneAchsenMitte(P);
 }
 
-void RadialView::placeExpectationBar() {
+double RadialView::beginScale() {
+    ProgramState& s = state();
+    s.PixelProEinheit = clientWidth() * s.Zoom / 4.0;
+    return s.PixelProEinheit;
+}
+
+void RadialView::placeExpectationBar(double P) {
     const ProgramState& s = state();
     const double expectation = radialExpectation(s.n, s.l);
     const int CH = clientHeight();
     platform::setHint(Shape1, expectationHint(expectation, s.Einheit), true);
-    const int left = int(platform::Round(s.PixelProEinheit * expectation + 14.0));
+    const int left = int(platform::Round(P * expectation + 14.0));
     Shape1->setGeometry(left, 0, 2, std::max(CH - 15, 0));
     Shape1->show();
     Shape1->raise();
     Shape1->repaint();
 }
 
-void RadialView::drawCurve(RadialCurve curve) {
-    ProgramState& s = state();
+void RadialView::drawCurve(RadialCurve curve, double P) {
+    const ProgramState& s = state();
     const int CW = clientWidth(), CH = clientHeight();
-    const double P = CW * s.Zoom / 4.0;
-    s.PixelProEinheit = P;
     platform::Canvas& canvas = bitmap_.canvas;
     canvas.pen.color = platform::clRed;
 
     WaveKernel kernel = s.kernel();
     curveMaximum_ = radialMaximum(kernel, curve, s.size()).maximum;
     if (curve == RadialCurve::r2RSquared)
-        placeExpectationBar();
+        placeExpectationBar(P);
     // Only numbers that break the quantum-number rules give no maximum.
     if (CW < kAxisX || !(curveMaximum_ > 0.0))
         return;
@@ -179,10 +186,9 @@ void RadialView::drawCurve(RadialCurve curve) {
     }
 }
 
-void RadialView::drawAxes(int baseLine, int unitTextTop) {
+void RadialView::drawAxes(int baseLine, int unitTextTop, double P) {
     const ProgramState& s = state();
     const int CW = clientWidth();
-    const double P = s.PixelProEinheit;
     platform::Canvas& canvas = bitmap_.canvas;
     canvas.pen.color = platform::clBlack;
     canvas.moveTo(0, baseLine);
@@ -209,14 +215,14 @@ void RadialView::drawAxes(int baseLine, int unitTextTop) {
     repaintPicture();
 }
 
-void RadialView::ZeichneAchsen() {
+void RadialView::ZeichneAchsen(double P) {
     const int CH = clientHeight();
-    drawAxes(CH - 18, CH - 32);
+    drawAxes(CH - 18, CH - 32, P);
 }
 
-void RadialView::ZeichneAchsenMitte() {
+void RadialView::ZeichneAchsenMitte(double P) {
     const int B = clientHeight() / 2;
-    drawAxes(B, B - 16);
+    drawAxes(B, B - 16, P);
 }
 
 }  // namespace orbivis

@@ -53,17 +53,21 @@ public:
     void FormPaint();   // R^2
     void FormPaint2();  // r^2 R^2
     void FormPaint3();  // R
-    void ZeichneAchsen();
-    void ZeichneAchsenMitte();
+    // The axes for P pixels per length unit, at the bottom or in the middle.
+    void ZeichneAchsen(double P);
+    void ZeichneAchsenMitte(double P);
 
     QWidget* Shape1 = nullptr;
 
 private:
     // Common start of the paint routines; false when nothing is to be drawn.
     bool startPaint(const QString& caption, bool captionAsHint);
-    void drawCurve(RadialCurve curve);
-    void placeExpectationBar();
-    void drawAxes(int baseLine, int unitTextTop);
+    // Pixels per length unit of this picture, recorded in PixelProEinheit
+    // as every view records the scale it draws with.
+    double beginScale();
+    void drawCurve(RadialCurve curve, double P);
+    void placeExpectationBar(double P);
+    void drawAxes(int baseLine, int unitTextTop, double P);
 
     double curveMaximum_ = 0.0;
 };

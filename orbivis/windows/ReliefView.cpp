@@ -405,12 +405,6 @@ void ReliefView::FormPaint() {
                                                 canvas.pen.color = platform::clBlack;
                                             });
     canvas.moveTo(pen.x(), pen.y());
-    // The angle of the last point taken, as the plain loop leaves it.
-    s.Winkel = maxima.scanEndAngle;
-    if (!rows.empty() && xmax - kProfileMargin >= kProfileMargin) {
-        const int j = rows.back(), i = xmax - kProfileMargin;
-        s.Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
-    }
     repaintPicture();
 }
 

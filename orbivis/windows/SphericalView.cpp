@@ -134,7 +134,6 @@ void SphericalView::drawCurve() {
             canvas.moveTo(x, y);
         else
             canvas.lineTo(x, y);
-        s.Winkel = Winkel;
     }
 }
 

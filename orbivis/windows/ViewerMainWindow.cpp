@@ -107,18 +107,10 @@ void ViewerMainWindow::FormDestroy() {
 
 void ViewerMainWindow::FormCreate() {
     hints_ = std::make_unique<platform::HintTracker>([this](const QString& hint) { Label7->setCaption(hint); });
+    // The start values (n = 1, l = m = 0, proton and electron, size 3, five
+    // redraw requests, Bereit = 1) are ProgramState's initial values.
     resetState();
     resetOrbivisRandom();
-    ProgramState& s = state();
-    s.n = 1;
-    s.m = 0;
-    s.l = 0;
-    s.BitmapsNeu = 0;
-    s.MaxFenster = 0;
-    s.GroesseIndex = 2;
-    s.Zoom = 4.0 / 3.0;
-    s.NeuPunktdichte = s.NeuRadial = s.Neu3D = s.NeuFormel = s.NeuKugel = 1;
-    s.Bereit = 1;
 }
 
 void ViewerMainWindow::setNormalBounds(const QRect& bounds) {

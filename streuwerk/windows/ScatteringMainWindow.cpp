@@ -33,8 +33,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <numbers>
-
 namespace streuwerk {
 
 using mainwindow::kFastInterval;
@@ -139,29 +137,16 @@ void ScatteringMainWindow::pressDefaultButton() {
 
 void ScatteringMainWindow::FormCreate() {
     ScatteringState& s = scatteringState();
+    // The start values (stopped simulation, charge 79, 4 MeV, 100 fm, a
+    // view 1600 fm wide, black pen, ...) are ScatteringState's initial
+    // values; only the generator's seed comes from the clock.
     s.resetToStartValues();
     s.RandomGenerator.setSeed(timeOfDaySeed());
-    s.SimStopped = true;
-    s.ShotRequested = false;
-    s.SpeedTested = false;
-    s.Loading = false;
-    s.MarkerSourceRect = PixelRect{1, 1, 7, 7};
-    s.TrajectoryCharge = 79;
-    s.SimCharge = 79;
-    s.SinOneDegree = std::sin(std::numbers::pi / 180.0);
-    s.MaxImpact = 4.4e-12;
-    s.ActivityLevel = 0;
-    s.ViewWidth = 1600.0;
-    s.TrajectoryRunning = false;
-    s.AlphaEnergy = 4.0;
-    s.PenColor = platform::clBlack;
     setMenuShown(Farben1, false);
     Farben1->menuAction()->setEnabled(false);
     Panel3->show();
     Panel1->hide();
     SpeedPanel->hide();
-    s.ImpactParameter = 100.0;
-    s.FirstAngle = 1;
     // Fills the screen also where no window manager maximises it.
     if (const QScreen* display = screen())
         setGeometry(display->availableGeometry());
