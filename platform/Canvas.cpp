@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 namespace {
@@ -311,17 +312,17 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     // Angles as seen on the screen, counter-clockwise positive.
     auto angleOf = [&](double x, double y) {
         double angle = std::atan2(-(y - cy), x - cx);
-        return angle < 0 ? angle + 2 * M_PI : angle;
+        return angle < 0 ? angle + 2 * std::numbers::pi : angle;
     };
     const double start = angleOf(x3, y3);
     double sweep = angleOf(x4, y4) - start;
     if (sweep <= 0)
-        sweep += 2 * M_PI;
+        sweep += 2 * std::numbers::pi;
     std::vector<QPoint> path;
     for (const QPoint& p : outline) {
         double offset = angleOf(p.x(), p.y()) - start;
         if (offset < 0)
-            offset += 2 * M_PI;
+            offset += 2 * std::numbers::pi;
         if (offset <= sweep)
             path.push_back(p);
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <numbers>
 
 namespace orbivis {
 
@@ -318,7 +319,7 @@ __attribute__((target_clones("avx2", "default"))) void encloseRadialAll(const En
 
 DensityEnclosure::DensityEnclosure(const WaveKernel& kernel, double P) : kernel_(kernel), P_(P) {
     WaveKernel plain = kernel;
-    plain.CosTheta = std::cos(1.5707963267948966);
+    plain.CosTheta = std::cos(std::numbers::pi / 2);
     angularAtRow_ = plain.LegendreFkt();
     plain.CosTheta = std::cos(std::atan(-0.0));
     angularAtColumn_ = plain.LegendreFkt();

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <numbers>
 
 namespace orbivis {
 
@@ -15,7 +16,7 @@ struct Constants {
     static constexpr double Elektronenmasse = 9.10953e-31;   // kg
     static constexpr double Myonmasse = 206.7 * Elektronenmasse;
     static constexpr double Protonmasse = 1.67261e-27;  // kg
-    static constexpr double Pi = 3.141592653589793;
+    static constexpr double Pi = std::numbers::pi;
 };
 
 // The viewer's program-wide state: which wave function is shown, how
@@ -69,7 +70,7 @@ struct ProgramState {
     double PixelProEinheit = 0.0;
 
     int size() const { return GroesseIndex + 1; }
-    bool quantumNumbersValid() const { return kernel().valid() && n <= 20; }
+    bool quantumNumbersValid() const { return kernel().valid() && n <= kLargestN; }
     // The kernel for the current quantum numbers.
     WaveKernel kernel() const { return WaveKernel{n, l, m, 0.0, 0.0}; }
 };

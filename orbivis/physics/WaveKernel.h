@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
-
+#include <numbers>
 namespace orbivis {
 
 // Basis raised to Exponent: repeated squaring for an integral exponent (a
@@ -30,5 +31,18 @@ struct WaveKernel {
     // P_l^|m|(CosTheta) / (2|m|-1)!!, without the sign (-1)^|m|.
     double LegendreFkt() const;
 };
+
+// The polar angle theta of the point (i, j) of a picture of the plane
+// through the z axis with its centre at (centerX, centerY), as the views'
+// loops take it: pi/2 on the centre row, else arctan((i - centerX) /
+// (j - centerY)).
+inline double planeAngle(int i, int j, int centerX, int centerY) {
+    return j == centerY ? std::numbers::pi / 2 : std::atan(double(i - centerX) / double(j - centerY));
+}
+
+// The largest principal quantum number the viewer shows, and the largest
+// size of its coordinate systems (in length units).
+inline constexpr int kLargestN = 20;
+inline constexpr int kLargestSize = 400;
 
 }  // namespace orbivis

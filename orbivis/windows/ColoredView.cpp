@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kWindowNumber = 3;  // this window's value of MaxFenster
 constexpr int kPanelHeight = 27;  // px
-constexpr double kHalfPi = 1.5707963267948966;
 
 struct ScaleLabel {
     const char* name;
@@ -130,7 +129,7 @@ void paintColoredQuarter(QImage& image, const WaveKernel& kernel, int CW, int B,
     auto plainClass = [&](int i, int j, double R2, WaveKernel& local) {
         if (!angular)
             return colorClass(R2, normaliser);
-        const double angle = j == B2 ? kHalfPi : std::atan(double(i - W2) / double(j - B2));
+        const double angle = planeAngle(i, j, W2, B2);
         local.CosTheta = std::cos(angle);
         const double Y = local.LegendreFkt();
         return colorClass(R2 * (Y * Y), normaliser);

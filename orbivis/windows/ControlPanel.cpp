@@ -2,6 +2,7 @@
 
 #include "orbivis/windows/ViewerMainWindow.h"
 
+#include "orbivis/physics/WaveKernel.h"
 #include "orbivis/windows/AtomPicture.h"
 #include "orbivis/windows/MainWindowSupport.h"
 #include "platform/Appearance.h"
@@ -131,7 +132,7 @@ void ViewerMainWindow::buildTopPanel() {
     platform::place(Edit4, 440, 15, 41, 22);
     platform::setHint(Edit4, "Größe Koordinatensysteme in [a0]");
     ScrollBar1 = new platform::ScrollBar(Qt::Horizontal, p, "ScrollBar1");
-    ScrollBar1->assignRange(1, 400);
+    ScrollBar1->assignRange(1, kLargestSize);
     ScrollBar1->setLargeChange(10);
     ScrollBar1->setSmallChange(1);
     ScrollBar1->setPosition(3);

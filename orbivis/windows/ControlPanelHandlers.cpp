@@ -18,6 +18,19 @@ namespace orbivis {
 
 using platform::IntText;
 
+namespace {
+
+// m brought within -l .. l after l changed: first down to l, then up to -l
+// (for a negative l, possible while typing, this leaves m = -l).
+void fitMagneticNumber(ProgramState& s) {
+    if (s.m > s.l)
+        s.m = s.l;
+    if (s.m < -s.l)
+        s.m = int16_t(-s.l);
+}
+
+}  // namespace
+
 void ViewerMainWindow::setLabel9Energy(const QString& prefix, const QString& suffix) {
     const ProgramState& s = state();
     const double energy = levelEnergy(s.n, s.ReduzierteMasse, s.Bahnladung, s.Kernladung);
@@ -38,9 +51,9 @@ void ViewerMainWindow::autoSize() {
 void ViewerMainWindow::Edit1Change() {
     ProgramState& s = state();
     int16_t v = platform::ReadWholeNumber(Edit1->text());
-    if (v > 20) {
-        v = 20;
-        Edit1->assignText("20");
+    if (v > kLargestN) {
+        v = kLargestN;
+        Edit1->assignText(IntText(kLargestN));
         platform::notifier().beep();
     }
     if (v < 1) {
@@ -90,10 +103,7 @@ void ViewerMainWindow::Edit2Change() {
     }
     s.l = v;
     Label13->setCaption(spectroscopicLetter(s.l));
-    if (s.m > s.l)
-        s.m = s.l;
-    if (s.m < -s.l)
-        s.m = int16_t(-s.l);
+    fitMagneticNumber(s);
     Edit3->assignText(IntText(s.m));
     Leer();
     Form5->FormLeer2();
@@ -107,10 +117,7 @@ void ViewerMainWindow::Edit2Change2() {
     ProgramState& s = state();
     s.l = platform::ReadWholeNumber(Edit2->text());
     Label13->setCaption(spectroscopicLetter(s.l));
-    if (s.m > s.l)
-        s.m = s.l;
-    if (s.m < -s.l)
-        s.m = int16_t(-s.l);
+    fitMagneticNumber(s);
     Edit3->assignText(IntText(s.m));
     Leer();
     Form5->FormLeer2();
@@ -177,9 +184,9 @@ void ViewerMainWindow::SpinButton1DownClick() {
 void ViewerMainWindow::SpinButton1UpClick() {
     int16_t& n = state().n;
     n = int16_t(n + 1);
-    const bool atLimit = n > 20;
+    const bool atLimit = n > kLargestN;
     if (atLimit)
-        n = 20;
+        n = kLargestN;
     finishSpin(n, atLimit, Edit1, &ViewerMainWindow::Edit1Change);
 }
 
@@ -231,8 +238,8 @@ void ViewerMainWindow::Edit4Change() {
     double x = reading.value;
     if (x < 1.0)
         x = 1.0;
-    if (x > 400.0)
-        x = 400.0;
+    if (x > kLargestSize)
+        x = kLargestSize;
     const int rounded = int(platform::Round(x));
     Edit4->assignText(IntText(rounded));
     ScrollBar1->setPosition(rounded);

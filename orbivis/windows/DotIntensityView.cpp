@@ -18,7 +18,6 @@ namespace orbivis {
 
 namespace {
 constexpr int kWindowNumber = 1;  // this window's value of MaxFenster
-constexpr double kHalfPi = 1.5707963267948966;
 
 // Threads for `points` points: up to `threads`, but each with at least
 // kPointsPerThread of them.
@@ -59,7 +58,7 @@ double quarterPlaneDensity(WaveKernel& kernel, int i, int j, int W2, int H2, dou
     kernel.Radius = std::sqrt(double(squared)) / P;
     const double R = kernel.RadialFkt();
     double v = R * R;
-    const double Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
+    const double Winkel = planeAngle(i, j, W2, H2);
     kernel.CosTheta = std::cos(Winkel);
     const double Y = kernel.LegendreFkt();
     v = v * (Y * Y);
@@ -84,7 +83,7 @@ std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int 
             double* column = densities.data() + a * rows;
             for (long b = 0; b < rows; ++b) {
                 const int j = H2 - int(b);
-                const double Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
+                const double Winkel = planeAngle(i, j, W2, H2);
                 local.CosTheta = std::cos(Winkel);
                 const double Y = local.LegendreFkt();
                 column[b] = column[b] * (Y * Y);
@@ -92,22 +91,6 @@ std::vector<double> quarterPlaneDensities(const WaveKernel& kernel, int W2, int 
         }
     });
     return densities;
-}
-
-uint32_t generatorStateAfter(uint32_t state, uint64_t steps) {
-    // x -> a x + c applied `steps` times, by squaring the affine map.
-    uint32_t multiplier = 134775813u, increment = 1u;
-    uint32_t totalMultiplier = 1u, totalIncrement = 0u;
-    while (steps > 0) {
-        if (steps & 1u) {
-            totalMultiplier = totalMultiplier * multiplier;
-            totalIncrement = totalIncrement * multiplier + increment;
-        }
-        increment = increment * (multiplier + 1u);
-        multiplier = multiplier * multiplier;
-        steps >>= 1;
-    }
-    return totalMultiplier * state + totalIncrement;
 }
 
 void scatterDots(QImage& image, const std::vector<double>& densities, int W2, int H2, int CW, int CH, double normaliser,
@@ -140,7 +123,7 @@ void scatterDots(QImage& image, const std::vector<double>& densities, int W2, in
     }
     const uint32_t start = random.seed();
     forkJoin(unsigned(parts), [&](unsigned part, unsigned) {
-        platform::Random local(generatorStateAfter(start, drawsBefore[size_t(part)]));
+        platform::Random local(platform::Random::stateAfter(start, drawsBefore[size_t(part)]));
         for (long a = firstColumn(part); a < firstColumn(part + 1); ++a) {
             const int i = W2 - int(a);
             const double* column = densities.data() + a * rows;
@@ -160,7 +143,7 @@ void scatterDots(QImage& image, const std::vector<double>& densities, int W2, in
             }
         }
     });
-    random.setSeed(generatorStateAfter(start, drawsBefore[size_t(parts)]));
+    random.setSeed(platform::Random::stateAfter(start, drawsBefore[size_t(parts)]));
 }
 
 namespace {
@@ -177,7 +160,8 @@ constexpr std::array<GeneratorJump, 4> kJumps = [] {
     std::array<GeneratorJump, 4> jumps{};
     GeneratorJump jump{1u, 0u};
     for (GeneratorJump& next : jumps) {
-        jump = {jump.multiplier * 134775813u, jump.increment * 134775813u + 1u};
+        jump = {jump.multiplier * platform::Random::kMultiplier,
+                jump.increment * platform::Random::kMultiplier + platform::Random::kIncrement};
         next = jump;
     }
     return jumps;
@@ -277,7 +261,7 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
     std::vector<uint32_t> columnState(static_cast<size_t>(columns));
     uint64_t draws = 0;
     for (long column = 0; column < columns; ++column) {
-        columnState[size_t(column)] = generatorStateAfter(start, draws);
+        columnState[size_t(column)] = platform::Random::stateAfter(start, draws);
         draws += 4u * drawingPoints[size_t(column)];
     }
 
@@ -343,7 +327,7 @@ void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, i
             }
         }
     });
-    random.setSeed(generatorStateAfter(start, draws));
+    random.setSeed(platform::Random::stateAfter(start, draws));
 }
 
 DotIntensityTicks dotIntensityTicks(int size) {

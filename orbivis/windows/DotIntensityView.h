@@ -64,9 +64,6 @@ TrialThresholds exactTrialThresholds(double v, double normaliser);
 void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P, double normaliser,
               platform::Random& random, unsigned threads);
 
-// The generator's state after `steps` further draws from `state`.
-uint32_t generatorStateAfter(uint32_t state, uint64_t steps);
-
 // Ticks of the coordinate frame: k = first .. last, labelled k * spacing
 // length units; labelLeft is the left edge of the labels of the left axis.
 struct DotIntensityTicks {

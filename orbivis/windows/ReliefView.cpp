@@ -22,7 +22,6 @@ namespace {
 constexpr int kWindowNumber = 2;        // this window's value of MaxFenster
 constexpr int kMaxProfileWidth = 1400;  // px
 constexpr int kProfileMargin = 5;       // px left out at both ends of a profile
-constexpr double kHalfPi = 1.5707963267948966;
 }  // namespace
 
 ReliefMaxima reliefMaxima(const WaveKernel& kernel, int size) {
@@ -56,7 +55,7 @@ namespace {
 double plainReliefDensity(WaveKernel& kernel, int i, int j, int W2, int H2, double R) {
     double Y = 1.0;
     if (kernel.l != 0) {  // for l = 0 the factor is exactly 1
-        const double Winkel = j == H2 ? kHalfPi : std::atan(double(i - W2) / double(j - H2));
+        const double Winkel = planeAngle(i, j, W2, H2);
         kernel.CosTheta = std::cos(Winkel);
         Y = kernel.LegendreFkt();
     }

@@ -7,18 +7,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace orbivis {
 
 namespace {
 constexpr int kWindowNumber = 6;  // this window's value of MaxFenster
-constexpr double kPi = 3.141592653589793;
 }  // namespace
 
 double sphericalMaximum(WaveKernel kernel) {
     double maximum = 0.0;
     for (int i = 0; i <= 360; ++i) {
-        kernel.CosTheta = std::cos(i * kPi / 180.0);
+        kernel.CosTheta = std::cos(i * std::numbers::pi / 180.0);
         const double P = kernel.LegendreFkt();
         const double v = P * P;
         if (v > maximum)
@@ -124,7 +124,7 @@ void SphericalView::drawCurve() {
     platform::Canvas& canvas = bitmap_.canvas;
     const int steps = 360 * (s.l + 1);
     for (int i = 0; i <= steps; ++i) {
-        const double Winkel = (i * kPi / 180.0) / (s.l + 1);
+        const double Winkel = (i * std::numbers::pi / 180.0) / (s.l + 1);
         kernel.CosTheta = std::cos(Winkel);
         const double P = kernel.LegendreFkt();
         const double v = P * P;

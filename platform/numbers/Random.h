@@ -5,16 +5,19 @@
 namespace platform {
 
 // The 32-bit linear congruential generator both programs draw from:
-// x := x * 134775813 + 1 (mod 2^32).
+// x := x * kMultiplier + kIncrement (mod 2^32).
 class Random {
 public:
+    static constexpr uint32_t kMultiplier = 134775813u;
+    static constexpr uint32_t kIncrement = 1u;
+
     explicit Random(uint32_t seed = 0) : state_(seed) {}
 
     void setSeed(uint32_t seed) { state_ = seed; }
     uint32_t seed() const { return state_; }
 
     uint32_t step() {
-        state_ = state_ * 134775813u + 1u;
+        state_ = state_ * kMultiplier + kIncrement;
         return state_;
     }
 
@@ -28,6 +31,24 @@ public:
     int32_t below(uint32_t range) {
         const uint64_t product = uint64_t(step()) * range;
         return int32_t(product >> 32);
+    }
+
+    // The state after `steps` further steps from `state`, by squaring the
+    // affine map x -> a x + c (for threads that start in the middle of a
+    // sequence).
+    static constexpr uint32_t stateAfter(uint32_t state, uint64_t steps) {
+        uint32_t multiplier = kMultiplier, increment = kIncrement;
+        uint32_t totalMultiplier = 1u, totalIncrement = 0u;
+        while (steps > 0) {
+            if (steps & 1u) {
+                totalMultiplier = totalMultiplier * multiplier;
+                totalIncrement = totalIncrement * multiplier + increment;
+            }
+            increment = increment * (multiplier + 1u);
+            multiplier = multiplier * multiplier;
+            steps >>= 1;
+        }
+        return totalMultiplier * state + totalIncrement;
     }
 
 private:

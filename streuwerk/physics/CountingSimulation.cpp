@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace streuwerk {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwiceEnergyEv = 8000000.0;  // twice the fixed 4 MeV, in eV
 constexpr double kTwiceDegreesPerRadian = 114.591559;
 constexpr double kRadiansPerDegree = 0.017453292;
@@ -21,7 +21,7 @@ constexpr double kSpeedTestImpact = 4.2e-12;  // m
 }  // namespace
 
 double CountingSimulation::coulombConstFor(int charge, const ScatteringState& state) {
-    return (2.0 * charge) * state.ElemCharge / 4.0 / kPi / state.Epsilon0;
+    return (2.0 * charge) * state.ElemCharge / 4.0 / std::numbers::pi / state.Epsilon0;
 }
 
 void CountingSimulation::simulateParticle(bool& reachedMaximum) {
@@ -89,7 +89,7 @@ QString CountingSimulation::erasedStatusText() { return QStringLiteral("State: 0
 void CountingSimulation::speedTestParticle() {
     ScatteringState& s = state_;
     const double b = s.RandomGenerator.real() * kSpeedTestImpact;
-    const double angle = b != 0.0 ? std::atan((s.CoulombConst / kTwiceEnergyEv) / b) * 360.0 / kPi : 180.0;
+    const double angle = b != 0.0 ? std::atan((s.CoulombConst / kTwiceEnergyEv) / b) * 360.0 / std::numbers::pi : 180.0;
     const int k = int(platform::Round(angle));
     auto bothSides = [&s](int bin) { return int64_t(s.Counts[-bin]) + s.Counts[bin]; };
     if (-181 < angle && angle < 181 && bothSides(k) < std::numeric_limits<int32_t>::max())

@@ -3,12 +3,11 @@
 #include "platform/numbers/Numbers.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace streuwerk {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 double fourthPower(double x) {
     const double square = x * x;
@@ -17,7 +16,7 @@ double fourthPower(double x) {
 
 }  // namespace
 
-double sinDegrees(double degrees) { return std::sin(degrees * kPi / 180.0); }
+double sinDegrees(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 
 GraphScale::GraphScale(const BinCounts& counts, int maxBin, int firstAngle, int clientHeight)
     : hasData_(counts[maxBin] >= 2), plotHeight_(clientHeight - 30) {

@@ -13,10 +13,8 @@ using platform::Trunc;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-double scaleAngle(int k) { return k * kPi / 18.0; }
-double binAngle(int bin) { return -bin * kPi / 180.0; }
+double scaleAngle(int k) { return k * std::numbers::pi / 18.0; }
+double binAngle(int bin) { return -bin * std::numbers::pi / 180.0; }
 
 }  // namespace
 
@@ -41,7 +39,7 @@ QPoint PolarLayout::tickOuter(int k) const { return onCircle(scaleAngle(k), oute
 
 QPoint PolarLayout::labelCorner(int k) const { return onCircle(scaleAngle(k), outer_ + 29) - QPoint(9, 5); }
 
-QPoint PolarLayout::sketchTip() const { return onCircle(-50.0 * kPi / 180.0, inner_ - 4); }
+QPoint PolarLayout::sketchTip() const { return onCircle(-50.0 * std::numbers::pi / 180.0, inner_ - 4); }
 
 QPoint PolarLayout::sketchLabel() const { return QPoint((width_ + inner_ / 2) / 2, (height_ - inner_ / 2) / 2); }
 

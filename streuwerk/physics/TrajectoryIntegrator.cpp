@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace streuwerk {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // 2·e²/(4π·ε0·m_alpha) in m³/s²: the acceleration is Z times this over r².
 constexpr double kCoulombPerCharge = 0.06944;
 // J per MeV over the alpha mass, so v = sqrt(2·E·value).
@@ -66,7 +66,7 @@ QString TrajectoryIntegrator::runningAngleText() const {
     const ScatteringState& s = state_;
     QString angle;
     if (s.PosY != 0.0) {
-        const double phi = std::atan(std::fabs(s.PosX / s.PosY)) * 180.0 / kPi;
+        const double phi = std::atan(std::fabs(s.PosX / s.PosY)) * 180.0 / std::numbers::pi;
         angle = platform::FixedText(s.PosX > 0.0 ? 90.0 - phi : phi + 90.0, 3, 1);
     } else {
         angle = s.VelX < 0.0 ? QStringLiteral("180") : QStringLiteral("0");
@@ -80,7 +80,7 @@ QString TrajectoryIntegrator::formulaAngleText() const {
     if (std::fabs(s.PosY) > 0.0) {
         const double tanHalf =
             s.TrajectoryCharge * kCoulombJouleFm / 2.0 / s.ImpactParameter / s.AlphaEnergy / kJoulePerMeV;
-        angle = platform::FixedText(std::fabs(std::atan(tanHalf) * 360.0 / kPi), 3, 1);
+        angle = platform::FixedText(std::fabs(std::atan(tanHalf) * 360.0 / std::numbers::pi), 3, 1);
     }
     return QStringLiteral("scattering angle from formla: ") + angle + QStringLiteral("° ");
 }

@@ -86,20 +86,6 @@ TEST(OrbivisRandom, StartsAtZeroAndFirstDrawsAboutOneHalf) {
     EXPECT_DOUBLE_EQ(orbivis::orbivisRandom().real(), u);
 }
 
-TEST(GeneratorJump, LandsWhereSteppingLands) {
-    for (uint32_t start : {0u, 1u, 0xDEADBEEFu}) {
-        platform::Random stepped(start);
-        uint64_t steps = 0;
-        for (uint64_t target : {0ull, 1ull, 2ull, 3ull, 17ull, 1000ull, 123457ull}) {
-            while (steps < target) {
-                stepped.step();
-                ++steps;
-            }
-            EXPECT_EQ(orbivis::generatorStateAfter(start, target), stepped.seed()) << start << " " << target;
-        }
-    }
-}
-
 struct QuarterCase {
     int n, l, m;
     int W2, H2;

@@ -84,3 +84,17 @@ TEST(RandomGenerator, IntegersStayInRangeAndRealsInUnitInterval) {
     Random fromZero;
     EXPECT_EQ(fromZero.below(65535), 0);  // state 1 times N is far below 2^32
 }
+
+TEST(GeneratorJump, LandsWhereSteppingLands) {
+    for (uint32_t start : {0u, 1u, 0xDEADBEEFu}) {
+        platform::Random stepped(start);
+        uint64_t steps = 0;
+        for (uint64_t target : {0ull, 1ull, 2ull, 3ull, 17ull, 1000ull, 123457ull}) {
+            while (steps < target) {
+                stepped.step();
+                ++steps;
+            }
+            EXPECT_EQ(platform::Random::stateAfter(start, target), stepped.seed()) << start << " " << target;
+        }
+    }
+}
