@@ -20,9 +20,6 @@ constexpr qsizetype kLongestLine = 255;
 constexpr qint64 kLargestFile = qint64(64) * 1024;
 constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
 
-// The 1-based line that holds a bin.
-int countLine(int bin) { return bin - SimulationData::kLowestBin + 4; }
-
 bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == kCarriageReturn || c == kLineFeed; }
 
 // Splits the text into lines by the rules of the old text-file reader.
@@ -176,12 +173,13 @@ DataFileReading parseDataFile(const QByteArray& text) {
     }
     // The views and the memories add the two sides of an angle.
     for (int k = 1; k <= SimulationData::kHighestBin; ++k) {
-        const int64_t bothSides = numbers[size_t(countLine(-k) - 1)].value + numbers[size_t(countLine(k) - 1)].value;
+        const int64_t bothSides =
+            numbers[size_t(dataFileLineOfBin(-k) - 1)].value + numbers[size_t(dataFileLineOfBin(k) - 1)].value;
         if (bothSides > kLargestCount) {
             reading.error =
                 QStringLiteral("Lines %1 and %2 of the data file hold %3 hits together at %4°, more than %5.")
-                    .arg(countLine(-k))
-                    .arg(countLine(k))
+                    .arg(dataFileLineOfBin(-k))
+                    .arg(dataFileLineOfBin(k))
                     .arg(platform::IntText(bothSides), platform::IntText(k), platform::IntText(kLargestCount));
             return reading;
         }
@@ -192,7 +190,7 @@ DataFileReading parseDataFile(const QByteArray& text) {
     data.charge = int16_t(numbers[1].value);
     data.chargeKnown = int16_t(numbers[2].value);
     for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
-        data.count(bin) = int32_t(numbers[size_t(countLine(bin) - 1)].value);
+        data.count(bin) = int32_t(numbers[size_t(dataFileLineOfBin(bin) - 1)].value);
     reading.ok = true;
     return reading;
 }

@@ -24,6 +24,8 @@ struct SimulationData {
 
 // Line count of a data file: n, charge, shown flag, 359 bins.
 inline constexpr int kDataFileLines = 362;
+// The 1-based line that holds a bin: -179 on line 4, 179 on the last.
+constexpr int dataFileLineOfBin(int bin) { return bin - SimulationData::kLowestBin + 4; }
 
 // The file's text: one decimal integer per line, each ended by CR LF.
 QByteArray formatDataFile(const SimulationData& data);

@@ -32,6 +32,11 @@ std::vector<int> redRows(const QImage& image, int x) {
     return rows;
 }
 
+// Where the picture's axes stand: the value axis in column 15, the r axis
+// 18 pixels above the bottom in the squared modes.
+constexpr int kValueAxisX = 15;
+constexpr int kBottomAxisRise = 18;
+
 class RadialViewTest : public viewtest::DetachedView<RadialView> {};
 
 TEST_F(RadialViewTest, RModeOfTwoSCrossesTheMiddleAxisAtTwoLengthUnits) {
@@ -39,9 +44,11 @@ TEST_F(RadialViewTest, RModeOfTwoSCrossesTheMiddleAxisAtTwoLengthUnits) {
     setSize(6);
     resizeClient(415, 300);
     form.FormPaint3();
-    const double P = 415 * orbivis::state().Zoom / 4.0;
     const int B = 150;
-    const int crossing = 15 + int(2 * P);  // r = 2
+    // Size 6 gives 415 * (4 / 6) / 4 = 69.17 pixels per unit, so r = 2 lies
+    // at 15 + 138.
+    const int crossing = 153;
+    EXPECT_DOUBLE_EQ(orbivis::state().PixelProEinheit, 415.0 / 6.0);
     ASSERT_EQ(form.picture, image()) << "the window shows the drawn picture";
     // R(0) is the maximum: the curve starts at the top of the plotting range.
     ASSERT_FALSE(redRows(image(), 16).empty());
@@ -57,8 +64,8 @@ TEST_F(RadialViewTest, RModeOfTwoSCrossesTheMiddleAxisAtTwoLengthUnits) {
         EXPECT_GT(rows.front(), B) << "below the r axis after r = 2, x = " << x;
     }
     EXPECT_EQ(pixelAt(image(), 200, B), platform::clBlack) << "middle r axis";
-    EXPECT_EQ(pixelAt(image(), 15, B - 40), platform::clBlack) << "value axis in the upper half";
-    EXPECT_EQ(pixelAt(image(), 15, B + 40), platform::clWhite) << "no value axis below the middle";
+    EXPECT_EQ(pixelAt(image(), kValueAxisX, B - 40), platform::clBlack) << "value axis in the upper half";
+    EXPECT_EQ(pixelAt(image(), kValueAxisX, B + 40), platform::clWhite) << "no value axis below the middle";
 }
 
 TEST_F(RadialViewTest, SquaredModesSitOnTheBottomAxisAndPeakAtTheTopOfTheRange) {
@@ -66,7 +73,7 @@ TEST_F(RadialViewTest, SquaredModesSitOnTheBottomAxisAndPeakAtTheTopOfTheRange) 
     setSize(3);
     resizeClient(315, 200);
     form.FormPaint();
-    const int B = 200 - 18;
+    const int B = 200 - kBottomAxisRise;
     ASSERT_FALSE(redRows(image(), 16).empty());
     EXPECT_LE(redRows(image(), 16).front(), 6) << "R^2(0) = max at y = B - (CH - 20) = 2";
     EXPECT_EQ(pixelAt(image(), 100, B), platform::clBlack);
@@ -157,9 +164,9 @@ TEST_P(RadialTickMarks, StandAtTheirDistanceBelowTheAxis) {
         labels.push_back(k * ticks.spacing);
     EXPECT_EQ(labels, c.labels);
     const double P = orbivis::state().PixelProEinheit;
-    const int B = 200 - 18;
+    const int B = 200 - kBottomAxisRise;
     for (int label : c.labels) {
-        const int x = 15 + int(platform::Trunc(label * P));
+        const int x = kValueAxisX + int(platform::Trunc(label * P));
         if (x >= 615)
             continue;  // the last tick may lie beyond the right edge
         EXPECT_EQ(pixelAt(image(), x, B + 2), platform::clBlack) << "tick " << label;
@@ -198,7 +205,7 @@ TEST_F(RadialViewTest, AnotherMaximisedViewStopsTheDrawingButNotTheCaption) {
             ASSERT_EQ(pixelAt(image(), x, y), platform::clWhite);
     orbivis::state().MaxFenster = 5;
     form.FormPaint2();
-    EXPECT_EQ(pixelAt(image(), 100, 100 - 18), platform::clBlack);
+    EXPECT_EQ(pixelAt(image(), 100, 100 - kBottomAxisRise), platform::clBlack);
 }
 
 TEST_F(RadialViewTest, LeerBlanksThePicture) {
@@ -218,7 +225,7 @@ TEST_F(RadialViewTest, NarrowWindowDrawsItsAxesWithoutACurve) {
         form.FormPaint3();
         form.FormPaint();
         if (width > 3) {
-            EXPECT_EQ(pixelAt(image(), width - 1 - 3, 120 - 18), platform::clBlack) << width;
+            EXPECT_EQ(pixelAt(image(), width - 1 - 3, 120 - kBottomAxisRise), platform::clBlack) << width;
         }
         for (int x = 0; x < width; ++x)
             for (int y = 0; y < 80; ++y)
@@ -286,7 +293,7 @@ TEST_F(RadialWindow, OpeningFromTheIconRequestsARedraw) {
     QCoreApplication::processEvents();
     EXPECT_EQ(orbivis::state().NeuRadial, 1);
     form->FormPaint();
-    EXPECT_EQ(form->picture.pixel(100, form->clientHeight() - 18), qRgb(0, 0, 0)) << "drawn once open";
+    EXPECT_EQ(form->picture.pixel(100, form->clientHeight() - kBottomAxisRise), qRgb(0, 0, 0)) << "drawn once open";
 }
 
 TEST_F(RadialWindow, MaximisingClaimsTheViewsAndRestoringGivesThemBack) {

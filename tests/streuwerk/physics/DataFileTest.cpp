@@ -54,6 +54,9 @@ TEST(DataFileTest, WritesThreeHundredSixtyTwoPlainDecimalLinesEndedByCrLf) {
     EXPECT_EQ(lines[182], "0\r");  // bin 0
     EXPECT_EQ(lines[183], "1000000000\r");
     EXPECT_EQ(lines[361], "1\r");  // bin 179 last
+    EXPECT_EQ(dataFileLineOfBin(-179), 4);
+    EXPECT_EQ(dataFileLineOfBin(0), 183);
+    EXPECT_EQ(dataFileLineOfBin(179), kDataFileLines);
     EXPECT_EQ(text.count("\r\n"), kDataFileLines);
 }
 
