@@ -125,8 +125,9 @@ QByteArray formatDataFile(const SimulationData& data) {
     return text;
 }
 
-DataFileReading parseDataFile(const QByteArray& text) {
-    DataFileReading reading;
+DataFileResult parseDataFile(const QByteArray& text) {
+    DataFileResult reading;
+    reading.status = DataFileStatus::Damaged;
     LineReader reader(text);
     std::array<WholeNumber, kDataFileLines> numbers;
     for (int line = 1; line <= kDataFileLines; ++line) {
@@ -191,7 +192,7 @@ DataFileReading parseDataFile(const QByteArray& text) {
     data.chargeKnown = int16_t(numbers[2].value);
     for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
         data.count(bin) = int32_t(numbers[size_t(dataFileLineOfBin(bin) - 1)].value);
-    reading.ok = true;
+    reading.status = DataFileStatus::Ok;
     return reading;
 }
 
@@ -211,21 +212,23 @@ DataFileResult readDataFile(const QString& path) {
         result.error = QStringLiteral("The file %1 is far too large for a data file.").arg(path);
         return result;
     }
-    const DataFileReading reading = parseDataFile(text);
-    result.status = reading.ok ? DataFileStatus::Read : DataFileStatus::Damaged;
-    result.data = reading.data;
-    result.error = reading.error;
-    return result;
+    return parseDataFile(text);
 }
 
-QString writeDataFile(const QString& path, const SimulationData& data) {
+DataFileResult writeDataFile(const QString& path, const SimulationData& data) {
+    DataFileResult result;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file %1 could not be created: %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = QStringLiteral("The file %1 could not be created: %2").arg(path, file.errorString());
+        return result;
+    }
     const QByteArray text = formatDataFile(data);
-    if (file.write(text) != text.size() || !file.commit())
-        return QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
-    return QString();
+    if (file.write(text) != text.size() || !file.commit()) {
+        result.error = QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
+        return result;
+    }
+    result.status = DataFileStatus::Ok;
+    return result;
 }
 
 }  // namespace streuwerk

@@ -30,10 +30,17 @@ constexpr int dataFileLineOfBin(int bin) { return bin - SimulationData::kLowestB
 // The file's text: one decimal integer per line, each ended by CR LF.
 QByteArray formatDataFile(const SimulationData& data);
 
-struct DataFileReading {
-    bool ok = false;
-    SimulationData data;  // only meaningful when ok
-    QString error;        // what is wrong with the text, when not ok
+// How reading, parsing or writing a data file ended. Ok: done (for a
+// reading, `data` holds what was read). NotOpened: the file could not be
+// opened, or not be written. Damaged: the text is not a data file.
+enum class DataFileStatus { Ok, NotOpened, Damaged };
+
+// The result of every data-file operation.
+struct DataFileResult {
+    DataFileStatus status = DataFileStatus::NotOpened;
+    SimulationData data;  // what was read, when ok
+    QString error;        // for the person, when not ok (may be empty for NotOpened on reading)
+    bool ok() const { return status == DataFileStatus::Ok; }
 };
 
 // Reads and checks the whole text before anything is taken from it: exactly
@@ -44,21 +51,14 @@ struct DataFileReading {
 // bins may hold more hits than n: entering the simulation mode sets n to 0
 // and keeps them. Lines end at CR; an LF right after a CR is skipped; a
 // line's characters past the 255th are skipped; byte 26 ends the text.
-DataFileReading parseDataFile(const QByteArray& text);
-
-enum class DataFileStatus { Read, NotOpened, Damaged };
-
-struct DataFileResult {
-    DataFileStatus status = DataFileStatus::NotOpened;
-    SimulationData data;
-    QString error;
-};
+// Ok or Damaged.
+DataFileResult parseDataFile(const QByteArray& text);
 
 // Reads the file at `path`; a file that cannot be opened gives NotOpened.
 DataFileResult readDataFile(const QString& path);
 
 // Writes the file at `path` so that a failed write leaves any file of that
-// name as it was. Returns an empty text on success, else the error.
-QString writeDataFile(const QString& path, const SimulationData& data);
+// name as it was: Ok, or NotOpened with the error.
+DataFileResult writeDataFile(const QString& path, const SimulationData& data);
 
 }  // namespace streuwerk

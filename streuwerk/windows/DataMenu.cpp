@@ -173,9 +173,9 @@ void ScatteringMainWindow::Speichern1Click() {
     data.chargeKnown = s.ChargeKnown;
     for (int bin = SimulationData::kLowestBin; bin <= SimulationData::kHighestBin; ++bin)
         data.count(bin) = s.Counts[bin];
-    const QString failure = writeDataFile(name, data);
-    if (!failure.isEmpty()) {
-        platform::notifier().error(failure);
+    const DataFileResult written = writeDataFile(name, data);
+    if (!written.ok()) {
+        platform::notifier().error(written.error);
         return;
     }
     platform::notifier().information(QStringLiteral("Daten erfolgreich gespeichert!"), kCaption);

@@ -50,10 +50,10 @@ void collectQtWarning(QtMsgType type, const QMessageLogContext&, const QString& 
         qtWarnings += message;
 }
 
-DataFileReading readCollectingWarnings(const QByteArray& text) {
+DataFileResult readCollectingWarnings(const QByteArray& text) {
     qtWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectQtWarning);
-    DataFileReading reading = parseDataFile(text);
+    DataFileResult reading = parseDataFile(text);
     qInstallMessageHandler(previous);
     return reading;
 }
@@ -62,8 +62,8 @@ DataFileReading readCollectingWarnings(const QByteArray& text) {
 
 DataFileCheck checkDataFileText(const QByteArray& text) {
     DataFileCheck check;
-    const DataFileReading reading = readCollectingWarnings(text);
-    check.accepted = reading.ok;
+    const DataFileResult reading = readCollectingWarnings(text);
+    check.accepted = reading.ok();
     if (!qtWarnings.isEmpty()) {
         check.fault = QStringLiteral("Qt warned while reading: ") + qtWarnings;
         return check;
@@ -72,15 +72,15 @@ DataFileCheck checkDataFileText(const QByteArray& text) {
     // Byte 26 ends the text: what follows it must not matter.
     const qsizetype mark = text.indexOf(kEndOfFileMark);
     if (mark >= 0) {
-        const DataFileReading beforeMark = parseDataFile(text.left(mark));
-        if (beforeMark.ok != reading.ok || beforeMark.error != reading.error ||
-            (reading.ok && beforeMark.data != reading.data)) {
+        const DataFileResult beforeMark = parseDataFile(text.left(mark));
+        if (beforeMark.ok() != reading.ok() || beforeMark.error != reading.error ||
+            (reading.ok() && beforeMark.data != reading.data)) {
             check.fault = QStringLiteral("the bytes after the end-of-file mark changed the reading");
             return check;
         }
     }
 
-    if (!reading.ok) {
+    if (!reading.ok()) {
         if (!namesALine(reading.error))
             check.fault = QStringLiteral("the refusal names no line: '%1'").arg(reading.error);
         return check;
@@ -90,8 +90,8 @@ DataFileCheck checkDataFileText(const QByteArray& text) {
         return check;
 
     const QByteArray written = formatDataFile(reading.data);
-    const DataFileReading readBack = parseDataFile(written);
-    if (!readBack.ok)
+    const DataFileResult readBack = parseDataFile(written);
+    if (!readBack.ok())
         check.fault = QStringLiteral("its own text was refused: ") + readBack.error;
     else if (readBack.data != reading.data)
         check.fault = QStringLiteral("its own text read back to other values");

@@ -47,8 +47,8 @@ TEST_F(DataFileCorpusTest, ValidFilesAreAcceptedAndDamagedOnesRefused) {
         const QStringList names = files(QString::fromLatin1(kind.pattern));
         EXPECT_GE(names.size(), kind.atLeast) << kind.pattern;
         for (const QString& name : names) {
-            const DataFileReading reading = parseDataFile(contents(name));
-            EXPECT_EQ(reading.ok, kind.accepted) << name.toStdString() << ": " << reading.error.toStdString();
+            const DataFileResult reading = parseDataFile(contents(name));
+            EXPECT_EQ(reading.ok(), kind.accepted) << name.toStdString() << ": " << reading.error.toStdString();
         }
     }
 }
@@ -58,8 +58,8 @@ TEST_F(DataFileCorpusTest, ValidFilesAreAcceptedAndDamagedOnesRefused) {
 TEST_F(DataFileCorpusTest, WrittenFilesAreWhatTheWriterWritesForTheirValues) {
     for (const QString& name : files(QStringLiteral("written-*.dat"))) {
         const QByteArray text = contents(name);
-        const DataFileReading reading = parseDataFile(text);
-        ASSERT_TRUE(reading.ok) << name.toStdString() << ": " << reading.error.toStdString();
+        const DataFileResult reading = parseDataFile(text);
+        ASSERT_TRUE(reading.ok()) << name.toStdString() << ": " << reading.error.toStdString();
         EXPECT_EQ(formatDataFile(reading.data), text) << name.toStdString();
     }
 }

@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     for (const auto& [name, data] : writtenSeeds()) {
-        const QString failure = writeDataFile(folder.filePath(name + QStringLiteral(".dat")), data);
-        if (!failure.isEmpty()) {
-            std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+        const DataFileResult written = writeDataFile(folder.filePath(name + QStringLiteral(".dat")), data);
+        if (!written.ok()) {
+            std::fprintf(stderr, "%s\n", written.error.toLocal8Bit().constData());
             ++failures;
         }
     }

@@ -64,16 +64,16 @@ TEST(DataFileTest, ARoundTripThroughAFileGivesBackExactlyWhatWasCounted) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("messung.dat"));
     const SimulationData data = sampleData();
-    ASSERT_EQ(writeDataFile(path, data), QString());
+    ASSERT_TRUE(writeDataFile(path, data).ok());
     const DataFileResult result = readDataFile(path);
-    ASSERT_EQ(result.status, DataFileStatus::Read) << result.error.toStdString();
+    ASSERT_EQ(result.status, DataFileStatus::Ok) << result.error.toStdString();
     EXPECT_EQ(result.data, data);
 
     // A second save replaces the file.
     SimulationData changed = data;
     changed.chargeKnown = 1;
     changed.count(-3) = 1;
-    ASSERT_EQ(writeDataFile(path, changed), QString());
+    ASSERT_TRUE(writeDataFile(path, changed).ok());
     EXPECT_EQ(readDataFile(path).data, changed);
 }
 
@@ -93,8 +93,8 @@ TEST(DataFileTest, ReadsWhatTheOldReaderAcceptedAroundTheLines) {
         {"two sides of an angle at the 32-bit limit", withLine(182, "1147483647")},
     };
     for (const auto& c : cases) {
-        const DataFileReading reading = parseDataFile(c.text);
-        EXPECT_TRUE(reading.ok) << c.what << ": " << reading.error.toStdString();
+        const DataFileResult reading = parseDataFile(c.text);
+        EXPECT_TRUE(reading.ok()) << c.what << ": " << reading.error.toStdString();
         EXPECT_EQ(reading.data.count(1), 1000000000) << c.what;
     }
     EXPECT_EQ(parseDataFile(withLine(2, "-32768")).data.charge, -32768);
@@ -135,8 +135,8 @@ TEST(DataFileTest, RefusesDamagedAndForeignFilesWithAMessageThatNamesTheFault) {
         {"a number far too long", withLine(10, QByteArray(300, '1')), "line 10"},
     };
     for (const auto& c : cases) {
-        const DataFileReading reading = parseDataFile(c.text);
-        EXPECT_FALSE(reading.ok) << c.what;
+        const DataFileResult reading = parseDataFile(c.text);
+        EXPECT_FALSE(reading.ok()) << c.what;
         EXPECT_TRUE(reading.error.contains(QString::fromUtf8(c.message)))
             << c.what << ": " << reading.error.toStdString();
     }
@@ -159,8 +159,8 @@ TEST(DataFileTest, AfterTheLastLineOnlyBlanksTabsAndLineEndsPass) {
         {"a letter among blanks", "  \r\n x \r\n", false},
     };
     for (const auto& c : cases) {
-        const DataFileReading reading = parseDataFile(valid + c.rest);
-        EXPECT_EQ(reading.ok, c.accepted) << c.what;
+        const DataFileResult reading = parseDataFile(valid + c.rest);
+        EXPECT_EQ(reading.ok(), c.accepted) << c.what;
         if (c.accepted)
             EXPECT_EQ(reading.data, sampleData()) << c.what;
         else
@@ -176,25 +176,25 @@ TEST(DataFileTest, LeadingZerosOfAnyLengthGiveTheNumbersValue) {
     };
     for (int width : {2, 18, 19, 20, 40, 245}) {
         SCOPED_TRACE(width);
-        const DataFileReading count = parseDataFile(withLine(250, padded("", "5", width)));
-        ASSERT_TRUE(count.ok) << count.error.toStdString();
+        const DataFileResult count = parseDataFile(withLine(250, padded("", "5", width)));
+        ASSERT_TRUE(count.ok()) << count.error.toStdString();
         EXPECT_EQ(count.data.count(250 - 4 + SimulationData::kLowestBin), 5);
 
-        const DataFileReading total = parseDataFile(withLine(1, padded("", "2000000000", width + 9)));
-        ASSERT_TRUE(total.ok) << total.error.toStdString();
+        const DataFileResult total = parseDataFile(withLine(1, padded("", "2000000000", width + 9)));
+        ASSERT_TRUE(total.ok()) << total.error.toStdString();
         EXPECT_EQ(total.data.totalSimulated, 2000000000);
 
-        const DataFileReading charge = parseDataFile(withLine(2, padded("-", "32768", width + 5)));
-        ASSERT_TRUE(charge.ok) << charge.error.toStdString();
+        const DataFileResult charge = parseDataFile(withLine(2, padded("-", "32768", width + 5)));
+        ASSERT_TRUE(charge.ok()) << charge.error.toStdString();
         EXPECT_EQ(charge.data.charge, -32768);
 
-        const DataFileReading negativeZero = parseDataFile(withLine(4, padded("-", "0", width)));
-        ASSERT_TRUE(negativeZero.ok) << negativeZero.error.toStdString();
+        const DataFileResult negativeZero = parseDataFile(withLine(4, padded("-", "0", width)));
+        ASSERT_TRUE(negativeZero.ok()) << negativeZero.error.toStdString();
         EXPECT_EQ(negativeZero.data.count(SimulationData::kLowestBin), 0);
 
         // A number beyond its range is named by its value, not refused as text.
-        const DataFileReading beyond = parseDataFile(withLine(4, padded("", "2147483648", width + 10)));
-        EXPECT_FALSE(beyond.ok);
+        const DataFileResult beyond = parseDataFile(withLine(4, padded("", "2147483648", width + 10)));
+        EXPECT_FALSE(beyond.ok());
         EXPECT_EQ(beyond.error, QStringLiteral("2147483648 in line 4 of the data file lies outside 0..2147483647"));
     }
 }
@@ -213,13 +213,13 @@ TEST(DataFileTest, NumbersBeyondSixtyFourBitsAreOutOfRangeNotMalformed) {
         {201, "-999999999999999999", "-999999999999999999 in line 201 of the data file lies outside 0..2147483647"},
     };
     for (const auto& c : cases) {
-        const DataFileReading reading = parseDataFile(withLine(c.line, c.number));
-        EXPECT_FALSE(reading.ok) << c.number.toStdString();
+        const DataFileResult reading = parseDataFile(withLine(c.line, c.number));
+        EXPECT_FALSE(reading.ok()) << c.number.toStdString();
         EXPECT_EQ(reading.error, QString::fromLatin1(c.message));
     }
     // The 256th character and those after it are skipped, as ever.
-    const DataFileReading cut = parseDataFile(withLine(4, QByteArray(255, '0') + "7"));
-    ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+    const DataFileResult cut = parseDataFile(withLine(4, QByteArray(255, '0') + "7"));
+    ASSERT_TRUE(cut.ok()) << cut.error.toStdString();
     EXPECT_EQ(cut.data.count(SimulationData::kLowestBin), 0);
 }
 
@@ -238,7 +238,9 @@ TEST(DataFileTest, FileErrorsAreToldApart) {
     EXPECT_TRUE(result.error.contains(QStringLiteral("too large")));
 
     const QString noFolder = dir.filePath(QStringLiteral("no/such/folder/messung.dat"));
-    const QString failure = writeDataFile(noFolder, sampleData());
+    const DataFileResult written = writeDataFile(noFolder, sampleData());
+    EXPECT_EQ(written.status, DataFileStatus::NotOpened);
+    const QString failure = written.error;
     EXPECT_TRUE(failure.contains(QStringLiteral("could not be"))) << failure.toStdString();
     EXPECT_FALSE(QFile::exists(noFolder));
 }

@@ -409,7 +409,7 @@ TEST_F(DataFileMenuTest, SavingAndLoadingRestoreTheCountingResultWithItsHiddenCh
     EXPECT_EQ(notifier.informations.last(), QStringLiteral("Daten erfolgreich gespeichert!"));
     ASSERT_EQ(asked, std::vector{ScatteringMainWindow::FileDialogKind::Save});
     const DataFileResult written = readDataFile(fileName);
-    ASSERT_EQ(written.status, DataFileStatus::Read);
+    ASSERT_EQ(written.status, DataFileStatus::Ok);
     EXPECT_EQ(written.data.charge, hiddenCharge);
     EXPECT_EQ(written.data.chargeKnown, 0);
 
