@@ -1,7 +1,7 @@
 #include "platform/PictureExport.h"
 
+#include "platform/FileChooser.h"
 #include "platform/Notifier.h"
-#include "platform/SaveFileChooser.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "platform/PrintToFit.h"
 
+#include "platform/FileChooser.h"
 #include "platform/Notifier.h"
-#include "platform/SaveFileChooser.h"
 
 #include <QApplication>
 #include <QDir>

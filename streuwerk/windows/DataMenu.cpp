@@ -17,7 +17,6 @@
 #include "streuwerk/windows/SimulationPanel.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QPushButton>
 
 namespace streuwerk {
@@ -146,25 +145,23 @@ void ScatteringMainWindow::CheckBox1Click() {
 
 // ---- Data file -------------------------------------------------------------------
 
-QString ScatteringMainWindow::askForDataFile(FileDialogKind kind) {
-    const bool saving = kind == FileDialogKind::Save;
-    QFileDialog dialog(this);
-    dialog.setObjectName(saving ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
-    dialog.setNameFilter(kFileFilter);
+QString ScatteringMainWindow::chooseDataFile(platform::FileRequest::Kind kind) {
+    platform::FileRequest request;
+    request.kind = kind;
+    request.parent = this;
+    const bool saving = kind == platform::FileRequest::Kind::Save;
+    request.dialogName = saving ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1");
+    request.filter = kFileFilter;
     // A name typed without extension gets the one the filter shows, so that
     // every saved file appears in the open dialog.
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    request.defaultSuffix = QStringLiteral("dat");
+    return platform::chooseFile(request);
 }
 
 void ScatteringMainWindow::Speichern1Click() {
     const ScatteringState& s = scatteringState();
     stopRunningSimulation();
-    const QString name = chooseDataFile(FileDialogKind::Save);
+    const QString name = chooseDataFile(platform::FileRequest::Kind::Save);
     if (name.isEmpty())
         return;
     SimulationData data;
@@ -185,7 +182,7 @@ void ScatteringMainWindow::Laden1Click() {
     ScatteringState& s = scatteringState();
     stopRunningSimulation();
     const LoadingFlag loading(s);
-    const QString name = chooseDataFile(FileDialogKind::Open);
+    const QString name = chooseDataFile(platform::FileRequest::Kind::Open);
     if (name.isEmpty())
         return;
     const DataFileResult file = readDataFile(name);

@@ -23,7 +23,6 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -64,7 +63,6 @@ ScatteringMainWindow::ScatteringMainWindow(QWidget* parent) : QMainWindow(parent
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, this, [this] { pressDefaultButton(); });
     }
-    chooseDataFile = [this](FileDialogKind kind) { return askForDataFile(kind); };
 }
 
 ScatteringMainWindow::~ScatteringMainWindow() = default;

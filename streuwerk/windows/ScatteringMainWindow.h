@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/FileChooser.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -93,11 +94,6 @@ public:
     void Streuwerkstreuung1Click();
     void KurzanleitungClick();
 
-    // Asks for the data file's name; an empty name means cancelled. Tests
-    // replace it to pass a name without a dialog.
-    enum class FileDialogKind { Open, Save };
-    std::function<QString(FileDialogKind)> chooseDataFile;
-
     void showStatus(const QString& text, platform::TColor color = platform::clBlack);
 
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -169,7 +165,9 @@ private:
     void stopRunningSimulation();
     void transferToMemory(int memory);
     void applyLoadedData(const SimulationData& data);
-    QString askForDataFile(FileDialogKind kind);
+    // Asks for the data file's name through the platform's file chooser;
+    // an empty name means cancelled.
+    QString chooseDataFile(platform::FileRequest::Kind kind);
 
     QMdiArea* mdiArea_ = nullptr;
 };

@@ -4,8 +4,8 @@
 // give exactly the pixels the window shows.
 
 #include "common/TestSupport.h"
+#include "platform/FileChooser.h"
 #include "platform/MdiForm.h"
-#include "platform/SaveFileChooser.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -42,9 +42,10 @@ inline void checkPictureCommands(QWidget* root, platform::MdiForm* form, bool on
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("picture"));
-    platform::setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    find<QAction>(root, "SavePicture1")->trigger();
-    platform::setSaveFileChooser({});
+    {
+        const testsupport::RecordingFileChooser chooser(path);
+        find<QAction>(root, "SavePicture1")->trigger();
+    }
     const QImage saved(path + QStringLiteral(".png"));
     EXPECT_TRUE(asRgb32(saved) == shown) << form->objectName().toStdString() << ": the saved file differs";
 }

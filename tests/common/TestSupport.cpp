@@ -18,4 +18,13 @@ bool RecordingNotifier::confirm(const QString& text, const QString&) {
 
 void RecordingNotifier::error(const QString& text) { errors << text; }
 
+RecordingFileChooser::RecordingFileChooser(QString answer) : answer(std::move(answer)) {
+    platform::setFileChooser([this](const platform::FileRequest& request) {
+        requests.push_back(request);
+        return this->answer;
+    });
+}
+
+RecordingFileChooser::~RecordingFileChooser() { platform::setFileChooser({}); }
+
 }  // namespace testsupport

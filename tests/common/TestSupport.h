@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/FileChooser.h"
 #include "platform/Notifier.h"
 
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -28,6 +30,19 @@ public:
     QStringList confirmations;  // texts of confirmation boxes
     QStringList errors;
     std::deque<bool> answers;  // next answers to confirmations
+};
+
+// Answers every file dialog with `answer` and records the requests, in place
+// of the file dialog. Installed for its lifetime.
+class RecordingFileChooser {
+public:
+    explicit RecordingFileChooser(QString answer = QString());
+    ~RecordingFileChooser();
+    RecordingFileChooser(const RecordingFileChooser&) = delete;
+    RecordingFileChooser& operator=(const RecordingFileChooser&) = delete;
+
+    QString answer;
+    std::vector<platform::FileRequest> requests;
 };
 
 // Finds a descendant (or the object itself) by objectName; fails the test

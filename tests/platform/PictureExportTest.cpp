@@ -1,6 +1,6 @@
+#include "platform/FileChooser.h"
 #include "platform/MdiForm.h"
 #include "platform/PictureExport.h"
-#include "platform/SaveFileChooser.h"
 
 #include "common/TestSupport.h"
 
@@ -69,13 +69,12 @@ class PictureExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        platform::setSaveFileChooser(
-            [this](QWidget*, const QString& caption, const QString& suggestedPath, const QString& filter) {
-                calls.push_back({caption, suggestedPath, filter});
-                return answer;
-            });
+        platform::setFileChooser([this](const platform::FileRequest& request) {
+            calls.push_back({request.caption, request.suggestedPath, request.filter});
+            return answer;
+        });
     }
-    void TearDown() override { platform::setSaveFileChooser({}); }
+    void TearDown() override { platform::setFileChooser({}); }
 
     QString path(const QString& name) const { return folder.filePath(name); }
     QStringList folderContents() const {

@@ -1,5 +1,5 @@
+#include "platform/FileChooser.h"
 #include "platform/PrintToFit.h"
-#include "platform/SaveFileChooser.h"
 
 #include "common/TestSupport.h"
 
@@ -42,16 +42,15 @@ protected:
         if (!QPrinterInfo::availablePrinters().isEmpty())
             GTEST_SKIP() << "a printer is installed";
         ASSERT_TRUE(folder.isValid());
-        platform::setSaveFileChooser(
-            [this](QWidget*, const QString& caption, const QString& suggestedPath, const QString& filter) {
-                captions << caption;
-                suggestions << suggestedPath;
-                filters << filter;
-                return answer;
-            });
+        platform::setFileChooser([this](const platform::FileRequest& request) {
+            captions << request.caption;
+            suggestions << request.suggestedPath;
+            filters << request.filter;
+            return answer;
+        });
         widget.resize(300, 100);
     }
-    void TearDown() override { platform::setSaveFileChooser({}); }
+    void TearDown() override { platform::setFileChooser({}); }
 
     QStringList folderContents() const {
         return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

@@ -35,9 +35,10 @@ TEST_F(ViewerPictureCommands, SaveAndCopyGiveThePixelsOfEachView) {
 
 TEST_F(ViewerPictureCommands, AFolderThatCannotBeWrittenIsReportedAndLeavesNoFile) {
     const QString path = QStringLiteral("/proc/orbivis-no-such-folder/picture.png");
-    platform::setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    find<QAction>(form, "SavePicture1")->trigger();
-    platform::setSaveFileChooser({});
+    {
+        const testsupport::RecordingFileChooser chooser(path);
+        find<QAction>(form, "SavePicture1")->trigger();
+    }
     ASSERT_EQ(notifier.errors.size(), 1);
     EXPECT_TRUE(notifier.errors.first().contains(QStringLiteral("picture.png")));
     EXPECT_FALSE(QFile::exists(path));

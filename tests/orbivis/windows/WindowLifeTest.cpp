@@ -6,9 +6,9 @@
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
+#include "platform/FileChooser.h"
 #include "platform/Label.h"
 #include "platform/MdiForm.h"
-#include "platform/SaveFileChooser.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -106,9 +106,10 @@ TEST_F(WindowLifeTest, PrintingTakesTheClientAreaWithoutTheMenuBar) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("page.pdf"));
     // With no printer installed the page goes to a PDF file.
-    platform::setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    find<QAction>(form, "Drucken1")->trigger();
-    platform::setSaveFileChooser({});
+    {
+        const testsupport::RecordingFileChooser chooser(path);
+        find<QAction>(form, "Drucken1")->trigger();
+    }
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(pdf.readAll());

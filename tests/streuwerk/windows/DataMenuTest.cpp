@@ -371,10 +371,14 @@ class DataFileMenuTest : public DataMenuTest {
 protected:
     void SetUp() override {
         DataMenuTest::SetUp();
-        main->chooseDataFile = [this](ScatteringMainWindow::FileDialogKind kind) {
-            asked.push_back(kind);
+        platform::setFileChooser([this](const platform::FileRequest& request) {
+            asked.push_back(request.kind);
             return fileName;
-        };
+        });
+    }
+    void TearDown() override {
+        platform::setFileChooser({});
+        DataMenuTest::TearDown();
     }
 
     QString writeFile(const QString& name, const QByteArray& text) {
@@ -393,7 +397,7 @@ protected:
 
     QTemporaryDir dir;
     QString fileName;
-    std::vector<ScatteringMainWindow::FileDialogKind> asked;
+    std::vector<platform::FileRequest::Kind> asked;
 };
 
 TEST_F(DataFileMenuTest, SavingAndLoadingRestoreTheCountingResultWithItsHiddenCharge) {
@@ -407,7 +411,7 @@ TEST_F(DataFileMenuTest, SavingAndLoadingRestoreTheCountingResultWithItsHiddenCh
     withoutDialog([&] { main->Speichern1->trigger(); });
     EXPECT_TRUE(state().SimStopped);  // saving stops the running simulation
     EXPECT_EQ(notifier.informations.last(), QStringLiteral("Daten erfolgreich gespeichert!"));
-    ASSERT_EQ(asked, std::vector{ScatteringMainWindow::FileDialogKind::Save});
+    ASSERT_EQ(asked, std::vector{platform::FileRequest::Kind::Save});
     const DataFileResult written = readDataFile(fileName);
     ASSERT_EQ(written.status, DataFileStatus::Ok);
     EXPECT_EQ(written.data.charge, hiddenCharge);

@@ -72,10 +72,13 @@ public:
     ScatteringMonkey(uint32_t seed, bool closeModeWindows, bool fullBins)
         : RandomActionDriver(seed), closeModeWindows_(closeModeWindows), fullBins_(fullBins) {
         main = CreateStreuwerk();
-        main->chooseDataFile = [this](ScatteringMainWindow::FileDialogKind) { return chosenFile_; };
+        platform::setFileChooser([this](const platform::FileRequest&) { return chosenFile_; });
         main->activateWindow();
     }
-    ~ScatteringMonkey() override { delete main; }
+    ~ScatteringMonkey() override {
+        delete main;
+        platform::setFileChooser({});
+    }
 
     ScatteringMainWindow* main = nullptr;
 
