@@ -214,21 +214,20 @@ TrialThresholds exactTrialThresholds(double v, double normaliser) {
     return {lit + 1, lit};
 }
 
-namespace {
-
-// The trial thresholds of every point of the quarter (column a holds
-// i = W2 - a, row b within it j = H2 - b), from the enclosures of its
-// density, and the points of density <> 0 in each column.
-struct DotThresholds {
-    std::vector<double> cells;  // TrialThresholds, bit for bit
-    std::vector<uint64_t> drawingPoints;
-};
-
-DotThresholds dotThresholds(const WaveKernel& kernel, int W2, int H2, double P, double normaliser, unsigned parts) {
+void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P, double normaliser,
+              platform::Random& random, unsigned threads) {
+    if (W2 < 0 || H2 < 0)
+        return;
     const long columns = long(W2) + 1, rows = long(H2) + 1;
+    const unsigned parts = partsFor(columns * rows, threads);
     const DensityEnclosure enclosure(kernel, P);
-    DotThresholds table{std::vector<double>(size_t(columns * rows)), std::vector<uint64_t>(size_t(columns), 0)};
+
+    // Pass 1: the thresholds of every point (column a holds i = W2 - a,
+    // row b within it j = H2 - b) from the enclosures of its density, and
+    // the points of density <> 0 in each column.
+    std::vector<double> cells(size_t(columns * rows));
     static_assert(sizeof(TrialThresholds) == sizeof(double));
+    std::vector<uint64_t> drawingPoints(size_t(columns), 0);
     const EnclosedThresholds enclosed(normaliser);
     forkJoin(parts, [&](unsigned part, unsigned partCount) {
         WaveKernel plain = kernel;
@@ -238,7 +237,7 @@ DotThresholds dotThresholds(const WaveKernel& kernel, int W2, int H2, double P, 
         for (long row = 0; row < rows; ++row)
             b[size_t(row)] = int32_t(row);
         for (long column = part; column < columns; column += partCount) {
-            double* cellsOfColumn = table.cells.data() + column * rows;
+            double* cellsOfColumn = cells.data() + column * rows;
             std::fill(a.begin(), a.end(), int32_t(column));
             enclosure.enclose(a.data(), b.data(), low.data(), high.data(), count);
             uint64_t drawing = 0;
@@ -252,22 +251,23 @@ DotThresholds dotThresholds(const WaveKernel& kernel, int W2, int H2, double P, 
                 cellsOfColumn[row] = std::bit_cast<double>(t);
                 drawing += t.lit != 0;
             }
-            table.drawingPoints[size_t(column)] = drawing;
+            drawingPoints[size_t(column)] = drawing;
         }
     });
 
-    return table;
-}
+    // Each column starts where the generator stands after the columns
+    // before it (four draws a point of density <> 0).
+    const uint32_t start = random.seed();
+    std::vector<uint32_t> columnState(static_cast<size_t>(columns));
+    uint64_t draws = 0;
+    for (long column = 0; column < columns; ++column) {
+        columnState[size_t(column)] = platform::Random::stateAfter(start, draws);
+        draws += 4u * drawingPoints[size_t(column)];
+    }
 
-// The trials of every point with its thresholds: a column's points run
-// down the image, a row apart each, from the column's start state (which is
-// left where the column ends); bands of columns are worked through a block
-// of rows at a time, so the pixels written stay in few cache lines and
-// memory pages.
-void runDotTrials(QImage& image, const WaveKernel& kernel, const std::vector<double>& cells,
-                  std::vector<uint32_t>& columnState, int W2, int H2, int CW, int CH, double P, double normaliser,
-                  unsigned parts) {
-    const long columns = long(W2) + 1, rows = long(H2) + 1;
+    // Pass 2: the trials. A column's points run down the image, a row apart
+    // each; bands of columns are worked through a block of rows at a time,
+    // so the pixels written stay in few cache lines and memory pages.
     std::vector<QRgb*> rowStart(size_t(std::max(image.height(), 0)));
     for (int y = 0; y < image.height(); ++y)
         rowStart[size_t(y)] = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -327,28 +327,6 @@ void runDotTrials(QImage& image, const WaveKernel& kernel, const std::vector<dou
             }
         }
     });
-}
-
-}  // namespace
-
-void drawDots(QImage& image, const WaveKernel& kernel, int W2, int H2, int CW, int CH, double P, double normaliser,
-              platform::Random& random, unsigned threads) {
-    if (W2 < 0 || H2 < 0)
-        return;
-    const long columns = long(W2) + 1, rows = long(H2) + 1;
-    const unsigned parts = partsFor(columns * rows, threads);
-    const DotThresholds table = dotThresholds(kernel, W2, H2, P, normaliser, parts);
-    // Each column starts where the generator stands after the columns
-    // before it (four draws a point of density <> 0).
-    const uint32_t start = random.seed();
-    std::vector<uint32_t> columnState(static_cast<size_t>(columns));
-    uint64_t draws = 0;
-    for (long column = 0; column < columns; ++column) {
-        columnState[size_t(column)] = platform::Random::stateAfter(start, draws);
-        draws += 4u * table.drawingPoints[size_t(column)];
-    }
-
-    runDotTrials(image, kernel, table.cells, columnState, W2, H2, CW, CH, P, normaliser, parts);
     random.setSeed(platform::Random::stateAfter(start, draws));
 }
 
