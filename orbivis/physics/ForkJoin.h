@@ -21,13 +21,14 @@ unsigned usefulThreads(long work, long perThread);
 // Runs job(part, parts) for part = 0 .. parts-1 on `parts` threads, part 0
 // on the calling thread, and waits for all; every thread starts with a
 // clear vector state. The parts must not wait for one another: a part whose
-// thread cannot be started runs on the calling thread after part 0. The
-// first exception of a part is thrown here once every part has ended.
+// thread cannot be started runs on the calling thread after part 0. An
+// exception of a part is thrown here once every part has ended (part 0's
+// first, else the lowest other part's).
 template <typename Job>
 void forkJoin(unsigned parts, const Job& job) {
     parts = std::max(parts, 1u);
     std::vector<std::exception_ptr> errors(parts);
-    auto run = [&job, &errors, parts](unsigned part) {
+    auto runCaught = [&job, &errors, parts](unsigned part) {
         try {
             platform::clearUpperVectorState();
             job(part, parts);
@@ -35,21 +36,24 @@ void forkJoin(unsigned parts, const Job& job) {
             errors[part] = std::current_exception();
         }
     };
-    std::vector<unsigned> notStarted;
     {
-        std::vector<std::jthread> pool;
+        std::vector<std::jthread> pool;  // joined however this block ends
+        std::vector<unsigned> notStarted;
         pool.reserve(parts - 1);
         for (unsigned part = 1; part < parts; ++part) {
             try {
-                pool.emplace_back(run, part);
+                pool.emplace_back(runCaught, part);
             } catch (const std::system_error&) {
                 notStarted.push_back(part);
             }
         }
-        run(0u);
+        // Part 0 runs as the plain call it is: its exception leaves at once,
+        // after the pool has joined.
+        platform::clearUpperVectorState();
+        job(0u, parts);
         for (unsigned part : notStarted)
-            run(part);
-    }  // the pool joins here
+            runCaught(part);
+    }
     for (const std::exception_ptr& error : errors)
         if (error)
             std::rethrow_exception(error);
