@@ -5,6 +5,7 @@
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/RadioGroup.h"
+#include "platform/ScreenReader.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpinButton.h"
 #include "platform/numbers/Numbers.h"
@@ -73,6 +74,13 @@ ParticleDialog::ParticleDialog(Kind kind, QWidget* parent) : QDialog(parent), ki
     platform::place(Edit2, orbit ? 56 : 58, 140, 49, 25);
     SpinButton1 = new platform::SpinButton(this, "SpinButton1");
     platform::place(SpinButton1, 88, 140, 20, 25);
+
+    const QString particle = orbit ? QStringLiteral("orbit particle") : QStringLiteral("nucleus");
+    platform::nameForScreenReader(Edit1, "Mass of the " + particle, QStringLiteral("in the unit chosen beside it"));
+    platform::nameForScreenReader(ScrollBar1, "Mass of the " + particle, QStringLiteral("1 to 999 in the chosen unit"));
+    platform::nameForScreenReader(RadioGroup1, QStringLiteral("Unit of the mass"));
+    platform::nameForScreenReader(Edit2, "Charge of the " + particle + " in elementary charges");
+    platform::nameSpinButtonFor(SpinButton1, QStringLiteral("charge"));
 
     OKBtn = new QPushButton("OK", this);
     OKBtn->setObjectName("OKBtn");

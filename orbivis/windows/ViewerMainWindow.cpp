@@ -82,6 +82,7 @@ ViewerMainWindow::ViewerMainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     buildTopPanel();
+    nameControlsForScreenReaders();
     buildStatusPanel();
     buildMenus();
 

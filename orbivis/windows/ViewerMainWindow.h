@@ -167,6 +167,8 @@ protected:
 private:
     void FormCreate();
     void buildTopPanel();
+    // Names and descriptions a screen reader gives the top panel's controls.
+    void nameControlsForScreenReaders();
     void buildStatusPanel();
     // A view window in the MDI area, placed by its own creation handler.
     template <typename Form>

@@ -4,6 +4,7 @@
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/RadioGroup.h"
+#include "platform/ScreenReader.h"
 #include "platform/SpinButton.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/windows/AnimationWindow.h"
@@ -28,6 +29,9 @@ AnimationPanel::AnimationPanel(QWidget* parent) : QFrame(parent) {
     platform::place(Edit4, 8, 26, 130, 22);
     SpinButton1 = new platform::SpinButton(this, QStringLiteral("SpinButton1"));
     platform::place(SpinButton1, 140, 24, 18, 26);
+    platform::nameForScreenReader(Edit4, QStringLiteral("Activity of the source"),
+                                  QStringLiteral("relatively weak, average or high"));
+    platform::nameSpinButtonFor(SpinButton1, QStringLiteral("activity"));
     connect(SpinButton1, &platform::SpinButton::downClicked, this, [this] { SpinButton1DownClick(); });
     connect(SpinButton1, &platform::SpinButton::upClicked, this, [this] { SpinButton1UpClick(); });
 
@@ -41,6 +45,7 @@ AnimationPanel::AnimationPanel(QWidget* parent) : QFrame(parent) {
     BitBtn6 = new QPushButton(QStringLiteral("Start"), this);
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
     platform::place(BitBtn6, 304, 14, 80, 28);
+    platform::describeForScreenReader(BitBtn6, QStringLiteral("starts or stops the animation"));
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
 
     Label2 = new platform::Label(QStringLiteral("Scattering characteristic is modified for demonstration purposes!"),

@@ -4,6 +4,7 @@
 #include "platform/Edit.h"
 #include "platform/HelpViewer.h"
 #include "platform/Label.h"
+#include "platform/ScreenReader.h"
 #include "platform/ScrollBar.h"
 #include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/MemoryComparison.h"
@@ -145,6 +146,8 @@ void ComparisonResultDialog::buildGuessSection(int top) {
     ScrollBar1->setLargeChange(20);
     ScrollBar1->setPosition(79);
     platform::place(ScrollBar1, kMargin, top + 158, 160, 16);
+    platform::nameForScreenReader(Edit1, QStringLiteral("Estimated charge number"));
+    platform::nameForScreenReader(ScrollBar1, QStringLiteral("Estimated charge number"), QStringLiteral("1 to 100"));
     connect(ScrollBar1, &platform::ScrollBar::changed, this, [this] { ScrollBar1Change(); });
     BitBtn1 = new QPushButton(QStringLiteral("Lösung"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -5,6 +5,7 @@
 #include "platform/Edit.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
+#include "platform/ScreenReader.h"
 #include "platform/ScrollBar.h"
 
 #include <QGroupBox>
@@ -48,6 +49,12 @@ SimulationPanel::SimulationPanel(QWidget* parent) : QFrame(parent) {
     Neu = new QPushButton(QStringLiteral("erase"), this);
     Neu->setObjectName(QStringLiteral("Neu"));
     platform::place(Neu, 596, 40, 80, 26);
+
+    platform::nameForScreenReader(Edit6, QStringLiteral("Charge number of the nucleus"));
+    platform::nameForScreenReader(ScrollBar6, QStringLiteral("Charge number of the nucleus"),
+                                  QStringLiteral("39 to 100"));
+    platform::describeForScreenReader(SimulStartStop, QStringLiteral("starts or stops the counting simulation"));
+    platform::describeForScreenReader(Neu, QStringLiteral("erases the counted hits"));
 }
 
 }  // namespace streuwerk

@@ -3,6 +3,7 @@
 #include "platform/Appearance.h"
 #include "platform/Edit.h"
 #include "platform/Hints.h"
+#include "platform/ScreenReader.h"
 #include "platform/ScrollBar.h"
 #include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/ScatteringState.h"
@@ -114,6 +115,26 @@ TrajectoryPanel::TrajectoryPanel(QWidget* parent) : QFrame(parent) {
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    nameForScreenReaders();
+}
+
+void TrajectoryPanel::nameForScreenReaders() {
+    using platform::nameForScreenReader;
+    nameForScreenReader(Edit1, QStringLiteral("Impact parameter in fm"));
+    nameForScreenReader(ScrollBar1, QStringLiteral("Impact parameter"), QStringLiteral("-400 to 400 fm"));
+    nameForScreenReader(Edit2, QStringLiteral("Energy of the alpha particle in MeV"));
+    nameForScreenReader(ScrollBar2, QStringLiteral("Energy of the alpha particle"), QStringLiteral("1 to 7 MeV"));
+    nameForScreenReader(Edit3, QStringLiteral("Radius of the circle in fm"));
+    nameForScreenReader(ScrollBar3, QStringLiteral("Radius of the circle"), QStringLiteral("0 to 400 fm"));
+    nameForScreenReader(Edit8, QStringLiteral("Charge number of the nucleus"));
+    nameForScreenReader(ScrollBar9, QStringLiteral("Charge number of the nucleus"), QStringLiteral("40 to 99"));
+    nameForScreenReader(BitBtn3, QStringLiteral("Single trajectory"),
+                        QStringLiteral("one alpha particle with the impact parameter set"));
+    nameForScreenReader(BitBtn4, QStringLiteral("Family of trajectories"),
+                        QStringLiteral("the energy set, impact parameters varied"));
+    platform::describeForScreenReader(BitBtn5, QStringLiteral("erases all trajectories"));
+    nameForScreenReader(BitBtn1, QStringLiteral("Zoom in"), QStringLiteral("a narrower view of the nucleus"));
+    nameForScreenReader(BitBtn2, QStringLiteral("Zoom out"), QStringLiteral("a wider view of the nucleus"));
 }
 
 void TrajectoryPanel::status(const QString& text, platform::TColor color) {

@@ -75,6 +75,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Names and descriptions a screen reader gives the controls.
+    void nameForScreenReaders();
     TrajectoryWindow* window() const { return trajectoryWindow ? trajectoryWindow() : nullptr; }
     void status(const QString& text, platform::TColor color);
     void applyZoom();
