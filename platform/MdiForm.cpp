@@ -1,5 +1,8 @@
 #include "platform/MdiForm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include "platform/Hints.h"
 
 #include <QMdiArea>
@@ -10,9 +13,49 @@
 
 namespace platform {
 
+namespace {
+
+// A form as assistive tools see it: its description is the picture in
+// words.
+class AccessibleMdiForm : public QAccessibleWidget {
+public:
+    explicit AccessibleMdiForm(MdiForm* form) : QAccessibleWidget(form, QAccessible::Graphic) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) {
+            const QString words = static_cast<const MdiForm*>(widget())->describePicture();
+            if (!words.isEmpty())
+                return words;
+        }
+        if (kind == QAccessible::Name) {
+            const QString caption = static_cast<const MdiForm*>(widget())->caption();
+            if (!caption.isEmpty())
+                return caption;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleFormFactory(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<MdiForm*>(object))
+        return new AccessibleMdiForm(form);
+    return nullptr;
+}
+
+}  // namespace
+
 MdiForm::MdiForm(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFormFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
+
+void MdiForm::announcePictureChanged() {
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 MdiForm::~MdiForm() = default;

@@ -58,6 +58,12 @@ public:
     // close button (and Ctrl+F4) minimises the window instead of freeing it.
     // closeAndFree still frees it.
     void setCloseMinimizes(bool minimizes) { closeMinimizes_ = minimizes; }
+    // The picture in words, for a screen reader: what the form's accessible
+    // description says. Made only when asked for, so drawing costs nothing
+    // more while no assistive tool listens. Empty: no text alternative.
+    virtual QString describePicture() const { return QString(); }
+    // Tells assistive tools that the picture, and so its words, changed.
+    void announcePictureChanged();
     bool closeMinimizes() const { return closeMinimizes_; }
 
 signals:

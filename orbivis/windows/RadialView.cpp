@@ -16,36 +16,6 @@ constexpr int kWindowNumber = 5;  // this window's value of MaxFenster
 constexpr int kAxisX = 15;        // px, the value axis and the curve's r = 0
 }  // namespace
 
-double radialCurveValue(const WaveKernel& kernel, RadialCurve curve) {
-    const double R = kernel.RadialFkt();
-    switch (curve) {
-        case RadialCurve::R: return R;
-        case RadialCurve::RSquared: return R * R;
-        case RadialCurve::r2RSquared: {
-            const double rR = R * kernel.Radius;
-            return rR * rR;
-        }
-    }
-    return R;
-}
-
-RadialScan radialMaximum(WaveKernel kernel, RadialCurve curve, int size) {
-    const double rmax = std::min(2.0 * (kernel.n + 1) * (kernel.n + 1), 400.0);
-    const double step = std::max(size / 2000.0, 0.01);
-    RadialScan scan;
-    kernel.Radius = 0.0;
-    do {
-        double v = radialCurveValue(kernel, curve);
-        if (curve == RadialCurve::R)
-            v = std::fabs(v);
-        if (v > scan.maximum)
-            scan.maximum = v;
-        ++scan.evaluations;
-        kernel.Radius = kernel.Radius + step;
-    } while (kernel.Radius <= rmax);
-    return scan;
-}
-
 RadialTicks radialTicks(int size) {
     struct Band {
         int largestSize;
@@ -60,8 +30,6 @@ RadialTicks radialTicks(int size) {
             return {band.spacing, (size - 1) / band.spacing + 1};
     return {100, (size - 1) / 100 + 1};
 }
-
-double radialExpectation(int n, int l) { return (3.0 * n * n - double(l * (l + 1))) / 2.0; }
 
 QString expectationHint(double expectation, const QString& unit) {
     return QStringLiteral("radialer Erwartungswert :") + platform::FixedText(expectation, 3, 1) + QStringLiteral(" [") +
@@ -98,10 +66,16 @@ void RadialView::FormCreate() {
 void RadialView::FormLeer() {
     fill(platform::clWhite);
     repaintPicture();
+    drawn_.reset();
+    announcePictureChanged();
 }
 
 // The picture shows the blank at the next paint.
-void RadialView::FormLeer2() { ViewForm::FormLeer(); }
+void RadialView::FormLeer2() {
+    ViewForm::FormLeer();
+    drawn_.reset();
+    announcePictureChanged();
+}
 
 bool RadialView::startPaint(const QString& caption, bool captionAsHint) {
     setCaption(caption);
@@ -118,6 +92,7 @@ void RadialView::FormPaint() {
     const double P = beginScale();
     drawCurve(RadialCurve::RSquared, P);
     ZeichneAchsen(P);
+    noteDrawnCurve(RadialCurve::RSquared);
 }
 
 void RadialView::FormPaint2() {
@@ -127,6 +102,7 @@ void RadialView::FormPaint2() {
     const double P = beginScale();
     drawCurve(RadialCurve::r2RSquared, P);
     ZeichneAchsen(P);
+    noteDrawnCurve(RadialCurve::r2RSquared);
 }
 
 void RadialView::FormPaint3() {
@@ -136,6 +112,19 @@ void RadialView::FormPaint3() {
     const double P = beginScale();
     drawCurve(RadialCurve::R, P);
     ZeichneAchsenMitte(P);
+    noteDrawnCurve(RadialCurve::R);
+}
+
+void RadialView::noteDrawnCurve(RadialCurve curve) {
+    const ProgramState& s = state();
+    drawn_ = DrawnCurve{s.kernel(), curve, s.Einheit};
+    announcePictureChanged();
+}
+
+QString RadialView::describePicture() const {
+    if (!drawn_)
+        return QStringLiteral("The radial function's picture is blank until it is drawn.");
+    return describeRadialPicture(drawn_->kernel, drawn_->curve, drawn_->unit);
 }
 
 double RadialView::beginScale() {

@@ -1,30 +1,13 @@
 #pragma once
 
+#include "orbivis/physics/RadialCurve.h"
 #include "orbivis/physics/WaveKernel.h"
 #include "orbivis/windows/ViewForm.h"
 
 #include <QString>
+#include <optional>
 
 namespace orbivis {
-
-// What the radial window plots against r.
-enum class RadialCurve {
-    R,          // R(n,l) with its sign (FormPaint3)
-    RSquared,   // R^2 (FormPaint)
-    r2RSquared  // r^2 R^2 (FormPaint2)
-};
-
-// The curve's value at kernel.Radius.
-double radialCurveValue(const WaveKernel& kernel, RadialCurve curve);
-
-struct RadialScan {
-    double maximum = 0.0;  // largest sampled value (|R| for the R curve)
-    int evaluations = 0;   // RadialFkt calls
-};
-
-// Samples r = 0, s, 2s, ... up to 2(n+1)^2 (at most 400) with s = S/2000,
-// at least 0.01, S the size of the coordinate system in length units.
-RadialScan radialMaximum(WaveKernel kernel, RadialCurve curve, int size);
 
 // Ticks of the r axis: k = 0 .. last, the k-th labelled k * spacing length
 // units.
@@ -34,8 +17,6 @@ struct RadialTicks {
 };
 RadialTicks radialTicks(int size);
 
-// <r> = (3n^2 - l(l+1)) / 2 in length units.
-double radialExpectation(int n, int l);
 // "radialer Erwartungswert :" followed by <r> and the unit.
 QString expectationHint(double expectation, const QString& unit);
 
@@ -59,6 +40,9 @@ public:
 
     QWidget* Shape1 = nullptr;
 
+    // The state, the curve, its nodes and maxima and <r>, in words.
+    QString describePicture() const override;
+
 private:
     // Common start of the paint routines; false when nothing is to be drawn.
     bool startPaint(const QString& caption, bool captionAsHint);
@@ -66,10 +50,19 @@ private:
     // as every view records the scale it draws with.
     double beginScale();
     void drawCurve(RadialCurve curve, double P);
+    // Remembers what the picture shows, for its words, and announces the
+    // change to assistive tools.
+    void noteDrawnCurve(RadialCurve curve);
     void placeExpectationBar(double P);
     void drawAxes(int baseLine, int unitTextTop, double P);
 
     double curveMaximum_ = 0.0;
+    struct DrawnCurve {
+        WaveKernel kernel;
+        RadialCurve curve;
+        QString unit;
+    };
+    std::optional<DrawnCurve> drawn_;  // what the picture shows, once drawn
 };
 
 }  // namespace orbivis

@@ -6,6 +6,7 @@
 #include "platform/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 
@@ -179,6 +180,20 @@ TEST_P(RadialTickMarks, StandAtTheirDistanceBelowTheAxis) {
 INSTANTIATE_TEST_SUITE_P(Sizes, RadialTickMarks,
                          ::testing::Values(TickCase{3, {0, 1, 2, 3}}, TickCase{7, {0, 2, 4, 6, 8}},
                                            TickCase{400, {0, 100, 200, 300, 400}}));
+
+// A screen reader hears the picture: the description follows the state.
+TEST_F(RadialViewTest, ThePictureIsDescribedWithItsNodes) {
+    auto description = [this] { return QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Description); };
+    EXPECT_TRUE(description().contains(QStringLiteral("blank"))) << description().toStdString();
+    setQuantumNumbers(3, 0, 0);
+    setSize(20);
+    resizeClient(415, 300);
+    form.FormPaint();
+    EXPECT_TRUE(description().contains(QStringLiteral("Nodes at r = 1.90 and 7.10 a0"))) << description().toStdString();
+    setQuantumNumbers(2, 1, 0);
+    form.FormPaint2();
+    EXPECT_TRUE(description().contains(QStringLiteral("No node"))) << description().toStdString();
+}
 
 TEST_F(RadialViewTest, PaintRoutinesSetTheirCaptionsAndOnlyTheSquaredModeTheHint) {
     resizeClient(200, 100);
