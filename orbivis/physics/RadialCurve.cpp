@@ -69,7 +69,9 @@ QString radiusList(const std::vector<double>& radii, const QString& unit) {
     return texts.value(0) + QLatin1Char(' ') + unit;
 }
 
-const char* const kTermLetters = "spdfghiklmnoqrtuvwxy";
+// The term letters of l = 0 .. 19 as the term display shows them (j for
+// l = 7, no second p or s).
+const char* const kTermLetters = "spdfghijklmnoqrtuvwx";
 
 }  // namespace
 
@@ -132,12 +134,12 @@ RadialFeatures radialFeatures(const WaveKernel& kernel, RadialCurve curve) {
 QString describeRadialPicture(const WaveKernel& kernel, RadialCurve curve, const QString& unit) {
     if (!kernel.valid())
         return QStringLiteral("No picture: the quantum numbers are not valid.");
-    const char* curveName = curve == RadialCurve::R          ? "the radial function R"
+    const char* curveName = curve == RadialCurve::R          ? "R"
                             : curve == RadialCurve::RSquared ? "R squared"
                                                              : "r squared R squared";
     const QChar letter = kernel.l < 20 ? QLatin1Char(kTermLetters[kernel.l]) : QLatin1Char('?');
-    QString text = QStringLiteral("%1 of the state %2%3 (n = %2, l = %4) against r in %5. ")
-                       .arg(QString::fromLatin1(curveName).left(1).toUpper() + QString::fromLatin1(curveName).mid(1))
+    QString text = QStringLiteral("Radial function, %1 of the state %2%3 (n = %2, l = %4) against r in %5. ")
+                       .arg(QString::fromLatin1(curveName))
                        .arg(kernel.n)
                        .arg(letter)
                        .arg(kernel.l)

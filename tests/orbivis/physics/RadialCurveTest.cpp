@@ -45,11 +45,16 @@ TEST(RadialFeatures, MaximaOfTheCurveShown) {
 
 TEST(RadialFeatures, TheDescriptionReadsTheNumbersInTheUnit) {
     const QString text = describeRadialPicture(state(3, 0), RadialCurve::RSquared, QStringLiteral("a0"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("R squared of the state 3s (n = 3, l = 0) against r in a0.")))
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Radial function, R squared of the state 3s (n = 3, l = 0) against r in a0.")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Nodes at r = 1.90 and 7.10 a0."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Mean radius <r> = 13.50 a0."))) << text.toStdString();
     EXPECT_TRUE(describeRadialPicture(state(2, 1), RadialCurve::R, QStringLiteral("r0")).contains("No node."));
+    EXPECT_TRUE(describeRadialPicture(state(4, 2), RadialCurve::r2RSquared, QStringLiteral("a0"))
+                    .startsWith("Radial function, r squared R squared of the state 4d"));
+    EXPECT_TRUE(describeRadialPicture(state(8, 7), RadialCurve::R, QStringLiteral("a0")).contains("state 8j"));
+    EXPECT_TRUE(describeRadialPicture(state(20, 19), RadialCurve::R, QStringLiteral("a0")).contains("state 20x"));
     EXPECT_TRUE(describeRadialPicture(state(2, 2), RadialCurve::R, QStringLiteral("a0")).contains("not valid"));
 }
 
