@@ -22,12 +22,12 @@ public:
     explicit AccessibleMdiForm(MdiForm* form) : QAccessibleWidget(form, QAccessible::Graphic) {}
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Description) {
-            const QString words = static_cast<const MdiForm*>(widget())->describePicture();
+            QString words = static_cast<const MdiForm*>(widget())->describePicture();
             if (!words.isEmpty())
                 return words;
         }
         if (kind == QAccessible::Name) {
-            const QString caption = static_cast<const MdiForm*>(widget())->caption();
+            QString caption = static_cast<const MdiForm*>(widget())->caption();
             if (!caption.isEmpty())
                 return caption;
         }

@@ -9,7 +9,6 @@
 #include "platform/RadioGroup.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScrollBar.h"
-#include "platform/SpinButton.h"
 
 #include <QPushButton>
 #include <QRadioButton>
