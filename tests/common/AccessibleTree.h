@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +50,22 @@ inline void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed, int
 inline QStringList unnamedControls(QWidget* window) {
     QStringList unnamed;
     collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+    return unnamed;
+}
+
+// Shows each dialog the main window owns in turn and lists, for each, the
+// controls without a name ("dialog: role ... at ...").
+inline QStringList unnamedControlsOfDialogs(QWidget* mainWindow, int& dialogsSeen) {
+    QStringList unnamed;
+    const QList<QDialog*> dialogs = mainWindow->findChildren<QDialog*>();
+    dialogsSeen = int(dialogs.size());
+    for (QDialog* dialog : dialogs) {
+        dialog->show();
+        QApplication::processEvents();
+        for (const QString& control : unnamedControls(dialog))
+            unnamed << dialog->objectName() + QStringLiteral(": ") + control;
+        dialog->hide();
+    }
     return unnamed;
 }
 

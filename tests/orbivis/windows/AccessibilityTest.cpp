@@ -8,7 +8,6 @@
 #include "platform/SpinButton.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -36,16 +35,10 @@ TEST_F(ViewerAccessibility, EveryControlOfTheMainWindowHasAName) {
 }
 
 TEST_F(ViewerAccessibility, EveryControlOfEachDialogHasAName) {
-    const QList<QDialog*> dialogs = form->findChildren<QDialog*>();
-    EXPECT_GE(dialogs.size(), 3);  // both particle dialogs and the About box
-    for (QDialog* dialog : dialogs) {
-        dialog->show();
-        QApplication::processEvents();
-        const QStringList unnamed = testsupport::unnamedControls(dialog);
-        EXPECT_TRUE(unnamed.isEmpty()) << dialog->objectName().toStdString() << ":\n"
-                                       << unnamed.join('\n').toStdString();
-        dialog->hide();
-    }
+    int dialogs = 0;
+    const QStringList unnamed = testsupport::unnamedControlsOfDialogs(form, dialogs);
+    EXPECT_GE(dialogs, 3);  // both particle dialogs and the About box
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
 }
 
 TEST_F(ViewerAccessibility, TheMainControlsSayWhatTheirValueIs) {

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -44,16 +43,10 @@ TEST_F(ScatteringAccessibility, EveryControlHasANameInEachMode) {
 }
 
 TEST_F(ScatteringAccessibility, EveryControlOfEachDialogHasAName) {
-    const QList<QDialog*> dialogs = main->findChildren<QDialog*>();
-    EXPECT_GE(dialogs.size(), 4);  // comparison, solution, memory confirmation, About
-    for (QDialog* dialog : dialogs) {
-        dialog->show();
-        QApplication::processEvents();
-        const QStringList unnamed = testsupport::unnamedControls(dialog);
-        EXPECT_TRUE(unnamed.isEmpty()) << dialog->objectName().toStdString() << ":\n"
-                                       << unnamed.join('\n').toStdString();
-        dialog->hide();
-    }
+    int dialogs = 0;
+    const QStringList unnamed = testsupport::unnamedControlsOfDialogs(main, dialogs);
+    EXPECT_GE(dialogs, 4);  // comparison, solution, memory confirmation, About
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
 }
 
 TEST_F(ScatteringAccessibility, TheTrajectoryPanelSaysWhichValueEachControlHolds) {
