@@ -1,61 +1,51 @@
 #include "platform/MdiForm.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 
+#include "platform/AccessibleForm.h"
 #include "platform/Hints.h"
+#include "platform/PictureInWords.h"
 
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
 
 namespace platform {
 
-namespace {
-
-// A form as assistive tools see it: its description is the picture in
-// words.
-class AccessibleMdiForm : public QAccessibleWidget {
-public:
-    explicit AccessibleMdiForm(MdiForm* form) : QAccessibleWidget(form, QAccessible::Graphic) {}
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description) {
-            QString words = static_cast<const MdiForm*>(widget())->describePicture();
-            if (!words.isEmpty())
-                return words;
-        }
-        if (kind == QAccessible::Name) {
-            QString caption = static_cast<const MdiForm*>(widget())->caption();
-            if (!caption.isEmpty())
-                return caption;
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* accessibleFormFactory(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<MdiForm*>(object))
-        return new AccessibleMdiForm(form);
-    return nullptr;
-}
-
-}  // namespace
-
 MdiForm::MdiForm(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFormFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    // Pictures are explored with the keyboard (and their words read) once
+    // their window is active; Tab keeps to the control panels.
+    setFocusPolicy(Qt::ClickFocus);
+    installAccessibleForms();
 }
 
 void MdiForm::announcePictureChanged() {
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (announcementDue_)
+        return;
+    announcementDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announcementDue_ = false;
+        emit pictureChanged();
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
+}
+
+void MdiForm::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* describe = menu.addAction(QStringLiteral("Describe picture..."));
+    describe->setEnabled(!describePicture().isEmpty());
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(8, 8));
+    if (menu.exec(at) == describe)
+        showPictureInWords(this);
 }
 
 MdiForm::~MdiForm() = default;

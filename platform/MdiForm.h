@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QMdiArea;
@@ -62,15 +63,25 @@ public:
     // description says. Made only when asked for, so drawing costs nothing
     // more while no assistive tool listens. Empty: no text alternative.
     virtual QString describePicture() const { return QString(); }
+    // The picture's numbers as rows a screen reader steps through one by one
+    // (a table in words: angle, hits, the curve's value). Assistive tools see
+    // them as the form's list items; empty when the words say it all.
+    virtual QStringList describePictureRows() const { return QStringList(); }
     // Tells assistive tools that the picture, and so its words, changed.
+    // Changes within one pass of the event loop (one timer tick of a running
+    // simulation) make one announcement; none while no assistive tool listens.
     void announcePictureChanged();
     bool closeMinimizes() const { return closeMinimizes_; }
 
 signals:
     void resized();
+    // The picture in words changed (once per pass of the event loop).
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Offers "Describe picture..." (right button, the menu key, Shift+F10).
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Runs after every change of the client size.
@@ -86,6 +97,7 @@ private:
     QRgb color_ = 0xFFFFFFFF;
     bool closeMinimizes_ = false;
     bool freeing_ = false;
+    bool announcementDue_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/MdiForm.h"
 #include "platform/PictureExport.h"
+#include "platform/PictureInWords.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -35,6 +36,9 @@ PictureCommands addPictureCommands(QMenu* menu, QMdiArea* area) {
     commands.copy->setObjectName(QStringLiteral("CopyPicture1"));
     // A text field that has the focus takes Ctrl+C for its own copy.
     commands.copy->setShortcut(QKeySequence::Copy);
+    commands.describe = menu->addAction(QStringLiteral("Describe picture..."));
+    commands.describe->setObjectName(QStringLiteral("DescribePicture1"));
+    commands.describe->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
 
     QObject::connect(commands.save, &QAction::triggered, area, [area] {
         if (QWidget* child = activeChild(area))
@@ -44,10 +48,15 @@ PictureCommands addPictureCommands(QMenu* menu, QMdiArea* area) {
         if (QWidget* child = activeChild(area))
             copyPicture(shownPicture(child));
     });
+    QObject::connect(commands.describe, &QAction::triggered, area, [area] {
+        if (auto* form = qobject_cast<MdiForm*>(activeChild(area)))
+            showPictureInWords(form);
+    });
     auto follow = [area, commands] {
-        const bool haveChild = activeChild(area) != nullptr;
-        commands.save->setEnabled(haveChild);
-        commands.copy->setEnabled(haveChild);
+        QWidget* child = activeChild(area);
+        commands.save->setEnabled(child != nullptr);
+        commands.copy->setEnabled(child != nullptr);
+        commands.describe->setEnabled(qobject_cast<MdiForm*>(child) != nullptr);
     };
     QObject::connect(area, &QMdiArea::subWindowActivated, area, follow);
     follow();
