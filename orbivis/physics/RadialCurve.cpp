@@ -58,6 +58,8 @@ double bisect(const F& f, double low, double high) {
     return 0.5 * (low + high);
 }
 
+}  // namespace
+
 QString radiusList(const std::vector<double>& radii, const QString& unit) {
     QStringList texts;
     for (double r : radii)
@@ -73,7 +75,10 @@ QString radiusList(const std::vector<double>& radii, const QString& unit) {
 // l = 7, no second p or s).
 const char* const kTermLetters = "spdfghijklmnoqrtuvwx";
 
-}  // namespace
+QString termName(int n, int l) {
+    const QChar letter = l >= 0 && l < 20 ? QLatin1Char(kTermLetters[l]) : QLatin1Char('?');
+    return QString::number(n) + letter;
+}
 
 RadialFeatures radialFeatures(const WaveKernel& kernel, RadialCurve curve) {
     RadialFeatures features;
@@ -137,11 +142,9 @@ QString describeRadialPicture(const WaveKernel& kernel, RadialCurve curve, const
     const char* curveName = curve == RadialCurve::R          ? "R"
                             : curve == RadialCurve::RSquared ? "R squared"
                                                              : "r squared R squared";
-    const QChar letter = kernel.l < 20 ? QLatin1Char(kTermLetters[kernel.l]) : QLatin1Char('?');
-    QString text = QStringLiteral("Radial function, %1 of the state %2%3 (n = %2, l = %4) against r in %5. ")
-                       .arg(QString::fromLatin1(curveName))
+    QString text = QStringLiteral("Radial function, %1 of the state %2 (n = %3, l = %4) against r in %5. ")
+                       .arg(QString::fromLatin1(curveName), termName(kernel.n, kernel.l))
                        .arg(kernel.n)
-                       .arg(letter)
                        .arg(kernel.l)
                        .arg(unit);
     const RadialFeatures features = radialFeatures(kernel, curve);

@@ -41,6 +41,11 @@ struct RadialFeatures {
 };
 RadialFeatures radialFeatures(const WaveKernel& kernel, RadialCurve curve);
 
+// Words shared by the pictures' descriptions: a state's term name ("3d")
+// and a list of radii ("1.90 and 7.10 a0", two decimals).
+QString termName(int n, int l);
+QString radiusList(const std::vector<double>& radii, const QString& unit);
+
 // The picture in words, for a screen reader: the state, the curve, the
 // nodes, the maxima and <r> in the length unit `unit` (for example "a0").
 QString describeRadialPicture(const WaveKernel& kernel, RadialCurve curve, const QString& unit);

@@ -332,6 +332,7 @@ void ColoredView::FormPaint() {
     paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser, Farbtabelle, threads,
                         [this] { fill(platform::clBlack); });
     Koordinatensystem(P);
+    markPlaneDrawn(PlanePicture::Kind::Colored, P, W2, B2, normaliser);
 }
 
 void ColoredView::Koordinatensystem(double P) {

@@ -429,6 +429,7 @@ void DotIntensityView::FormPaint() {
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     drawDots(bitmap_.image, kernel, W2, H2, CW, CH, P, normaliser, orbivisRandom(), threads);
     Koordinatensystem(P);
+    markPlaneDrawn(PlanePicture::Kind::DotIntensity, P, W2, H2);
 }
 
 void DotIntensityView::Koordinatensystem(double P) {

@@ -1,5 +1,6 @@
 #include "orbivis/windows/FormulaView.h"
 
+#include "orbivis/physics/PictureWords.h"
 #include "orbivis/physics/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -101,6 +102,14 @@ void FormulaView::ShowFormula(const QString& name, bool resize) {
         setClientSize(Memo1->width(), Memo1->height());
         repaint();
     }
+    shownState_ = {s.n, s.l, s.m};
+    announcePictureChanged();
+}
+
+QString FormulaView::describePicture() const {
+    if (!shownState_)
+        return QStringLiteral("No formula is shown yet: Enter or the redraw button shows it.");
+    return describeFormula(shownState_->n, shownState_->l, shownState_->m);
 }
 
 }  // namespace orbivis

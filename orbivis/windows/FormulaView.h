@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QShowEvent;
@@ -30,6 +31,9 @@ public:
     // or the note for larger n; `resize` sizes the window to it.
     void ShowFormula(const QString& name, bool resize);
 
+    // The formula read out, or the note.
+    QString describePicture() const override;
+
     QLabel* Image1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
 
@@ -39,6 +43,10 @@ protected:
 private:
     // The window's own canvas: FormLeer sets its colours, nothing draws on it.
     platform::Canvas windowCanvas_;
+    struct ShownState {
+        int n, l, m;
+    };
+    std::optional<ShownState> shownState_;
 };
 
 }  // namespace orbivis

@@ -405,6 +405,7 @@ void ReliefView::FormPaint() {
                                             });
     canvas.moveTo(pen.x(), pen.y());
     repaintPicture();
+    markPlaneDrawn(PlanePicture::Kind::Relief, P, W2, H2);
 }
 
 void ReliefView::Koordinatensystem() {

@@ -74,7 +74,11 @@ void SphericalView::FormPaint() {
     canvas.pen.color = platform::clBlack;
     drawCurve();
     repaintPicture();
+    drawnAngular_ = {s.l, s.m};
+    markDrawn();
 }
+
+QString SphericalView::describeDrawn() const { return describeSphericalPicture(drawnAngular_.l, drawnAngular_.m); }
 
 void SphericalView::drawAxes() {
     const int CW = clientWidth(), CH = clientHeight();

@@ -28,12 +28,18 @@ public:
     // Plot radius of the last picture, px.
     int plotRadius() const { return plotRadius_; }
 
+protected:
+    QString describeDrawn() const override;
+
 private:
     void drawAngleSketch();
     void drawAxes();
     void drawCurve();
 
     int plotRadius_ = 0;
+    struct {
+        int l = 0, m = 0;
+    } drawnAngular_;
 };
 
 }  // namespace orbivis

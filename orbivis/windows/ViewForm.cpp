@@ -30,6 +30,29 @@ void ViewForm::FormResize() {
 void ViewForm::FormLeer() {
     fill(traits_.emptyColor);
     showPicture();
+    pictureDrawn_ = false;
+    announcePictureChanged();
+}
+
+QString ViewForm::describePicture() const {
+    if (!pictureDrawn_)
+        return QStringLiteral("The picture is blank until it is drawn: Enter or the redraw button draws the windows.");
+    return describeDrawn();
+}
+
+QString ViewForm::describeDrawn() const { return describePlanePicture(drawnPlane_); }
+
+void ViewForm::markPlaneDrawn(PlanePicture::Kind kind, double P, int W2, int H2, double normaliser) {
+    const ProgramState& s = state();
+    const double unitsPerPixel = P > 0.0 ? 1.0 / P : 0.0;  // a picture too small for any scale
+    drawnPlane_ =
+        PlanePicture{kind, s.kernel(), s.size(), W2 * unitsPerPixel, H2 * unitsPerPixel, normaliser, s.Einheit};
+    markDrawn();
+}
+
+void ViewForm::markDrawn() {
+    pictureDrawn_ = true;
+    announcePictureChanged();
 }
 
 bool ViewForm::paintingSuppressed() const {

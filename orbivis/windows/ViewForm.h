@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orbivis/physics/PictureWords.h"
 #include "orbivis/physics/ProgramState.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
@@ -24,6 +25,9 @@ public:
     // Blanks the bitmap in the window's empty colour and shows it at the
     // next paint.
     virtual void FormLeer();
+
+    // The drawn picture in words; until it is drawn, that it is blank.
+    QString describePicture() const override;
 
     QWidget* Image1 = nullptr;
 
@@ -54,6 +58,16 @@ protected:
     void showPicture();
     void repaintPicture();
 
+    // What the picture shows, in words, once markDrawn() said it is drawn:
+    // by default the plane picture last noted.
+    virtual QString describeDrawn() const;
+    // The picture now shows the state: its words change.
+    void markDrawn();
+    // For the pictures of the plane through the z axis: what was drawn
+    // (kind, state, P pixels per length unit over half sizes W2 and H2 px,
+    // the colour classes' normaliser), then markDrawn.
+    void markPlaneDrawn(PlanePicture::Kind kind, double P, int W2, int H2, double normaliser = 1.0);
+
     void mouseReleaseEvent(QMouseEvent* event) override;
     void openedFromIcon() override;
 
@@ -61,6 +75,8 @@ protected:
 
 private:
     const Traits traits_;
+    bool pictureDrawn_ = false;
+    PlanePicture drawnPlane_;
 };
 
 }  // namespace orbivis

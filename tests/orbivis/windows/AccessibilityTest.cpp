@@ -4,12 +4,16 @@
 #include "common/AccessibleTree.h"
 #include "common/TestSupport.h"
 #include "orbivis/windows/ViewerMainWindow.h"
+#include "platform/Edit.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinButton.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,44 @@ TEST_F(ViewerAccessibility, TheMainControlsSayWhatTheirValueIs) {
                   expectedItems[item]);
     }
     EXPECT_EQ(radial->button(1)->text(), "R");
+}
+
+QString wordsOf(QWidget* picture) {
+    return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description);
+}
+
+// The six pictures say what they show, from the state they were drawn for,
+// and follow a new state.
+TEST_F(ViewerAccessibility, EveryPictureIsDescribedWithTheNumbersOfItsState) {
+    const char* const views[] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
+    for (const char* name : views)
+        EXPECT_FALSE(wordsOf(find<QWidget>(form, name)).isEmpty()) << name << " before any drawing";
+
+    find<QAction>(form, "NormalEinstellung1")->trigger();
+    auto enterState = [this](const char* n, const char* l, const char* m) {
+        for (auto [field, value] : {std::pair{"Edit1", n}, std::pair{"Edit2", l}, std::pair{"Edit3", m}})
+            find<platform::Edit>(form, field)->assignText(QString::fromLatin1(value));
+        find<platform::Edit>(form, "Edit4")->setFocus();
+        find<QPushButton>(form, "Button1")->click();
+        QApplication::processEvents();
+    };
+    enterState("3", "0", "0");
+    // 3s: the nodal spheres at 1.5 (3 -+ sqrt 3) a0 in all three plane pictures.
+    for (const char* plane : {"Form1", "Form2", "Form3"}) {
+        const QString words = wordsOf(find<QWidget>(form, plane));
+        EXPECT_TRUE(words.contains("the state 3s")) << plane << ": " << words.toStdString();
+        EXPECT_TRUE(words.contains("r = 1.90")) << plane << ": " << words.toStdString();
+    }
+    EXPECT_TRUE(wordsOf(find<QWidget>(form, "Form6")).contains("circle"));
+    EXPECT_TRUE(wordsOf(find<QWidget>(form, "Form4")).startsWith("psi 3,0,0 equals"));
+
+    enterState("2", "1", "1");
+    const QString spherical = wordsOf(find<QWidget>(form, "Form6"));
+    EXPECT_TRUE(spherical.contains("|Y(1,1)|^2")) << spherical.toStdString();
+    EXPECT_TRUE(spherical.contains("Largest at theta = 90.0 degrees")) << spherical.toStdString();
+    EXPECT_TRUE(spherical.contains("Zero along the z axis")) << spherical.toStdString();
+    EXPECT_TRUE(wordsOf(find<QWidget>(form, "Form1")).contains("the state 2p, m = 1"));
+    EXPECT_TRUE(wordsOf(find<QWidget>(form, "Form4")).startsWith("psi 2,1,1 equals"));
 }
 
 }  // namespace
