@@ -41,7 +41,7 @@ void MdiForm::announcePictureChanged() {
 
 void MdiForm::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* describe = menu.addAction(QStringLiteral("Describe picture..."));
+    QAction* describe = menu.addAction(QStringLiteral("&Describe picture..."));
     describe->setEnabled(!describePicture().isEmpty());
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(8, 8));
     if (menu.exec(at) == describe)

@@ -30,13 +30,13 @@ QString captionOf(QWidget* child) {
 PictureCommands addPictureCommands(QMenu* menu, QMdiArea* area) {
     menu->addSeparator();
     PictureCommands commands;
-    commands.save = menu->addAction(QStringLiteral("Save picture as..."));
+    commands.save = menu->addAction(QStringLiteral("&Save picture as..."));
     commands.save->setObjectName(QStringLiteral("SavePicture1"));
-    commands.copy = menu->addAction(QStringLiteral("Copy picture"));
+    commands.copy = menu->addAction(QStringLiteral("C&opy picture"));
     commands.copy->setObjectName(QStringLiteral("CopyPicture1"));
     // A text field that has the focus takes Ctrl+C for its own copy.
     commands.copy->setShortcut(QKeySequence::Copy);
-    commands.describe = menu->addAction(QStringLiteral("Describe picture..."));
+    commands.describe = menu->addAction(QStringLiteral("&Describe picture..."));
     commands.describe->setObjectName(QStringLiteral("DescribePicture1"));
     commands.describe->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
 

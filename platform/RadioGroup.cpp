@@ -19,13 +19,23 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     // Only a real change of the item runs the handler: a click on the item
     // already chosen does nothing.
     connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        followCheckedWithTab();
         if (checked)
             emit clickedOrAssigned();
     });
     layoutButtons();
+    followCheckedWithTab();
 }
 
 int RadioGroup::itemIndex() const { return group_->checkedId(); }
+
+void RadioGroup::followCheckedWithTab() {
+    // Tab stops once in the group, at the chosen item (the first while none
+    // is), and the arrow keys move between the items.
+    QAbstractButton* stop = group_->checkedButton() ? group_->checkedButton() : group_->button(0);
+    for (QAbstractButton* item : group_->buttons())
+        item->setFocusPolicy(item == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 void RadioGroup::setItemIndex(int index) {
     if (index == itemIndex())
@@ -41,6 +51,7 @@ void RadioGroup::setItemIndex(int index) {
             group_->setExclusive(true);
         }
     }
+    followCheckedWithTab();
     emit clickedOrAssigned();
 }
 

@@ -30,6 +30,7 @@ protected:
 
 private:
     void layoutButtons();
+    void followCheckedWithTab();
     QButtonGroup* group_;
 };
 

@@ -8,6 +8,9 @@ namespace platform {
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent, const QString& name)
     : QScrollBar(orientation, parent) {
     setObjectName(name);
+    // Reached with Tab and moved with the arrow keys; a click leaves the
+    // focus where it was, as before.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (!assigning_)
             emit changed();

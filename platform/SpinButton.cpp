@@ -1,5 +1,6 @@
 #include "platform/SpinButton.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace platform {
@@ -19,6 +20,26 @@ SpinButton::SpinButton(QWidget* parent, const QString& name)
     }
     connect(up_, &QToolButton::clicked, this, &SpinButton::upClicked);
     connect(down_, &QToolButton::clicked, this, &SpinButton::downClicked);
+}
+
+void SpinButton::stepWithArrowKeysOf(QWidget* field) {
+    field_ = field;
+    field->installEventFilter(this);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == field_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            QToolButton* half = key->key() == Qt::Key_Up ? up_ : key->key() == Qt::Key_Down ? down_ : nullptr;
+            if (half) {
+                if (half->isEnabled() && isEnabled())
+                    half->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SpinButton::resizeEvent(QResizeEvent*) {

@@ -70,6 +70,9 @@ void ViewerMainWindow::buildTopPanel() {
     Edit3 = makeNumberField("Edit3", "0", 144);
     SpinButton3 = new platform::SpinButton(p, "SpinButton3");
     platform::place(SpinButton3, 172, 20, 16, 25);
+    SpinButton1->stepWithArrowKeysOf(Edit1);
+    SpinButton2->stepWithArrowKeysOf(Edit2);
+    SpinButton3->stepWithArrowKeysOf(Edit3);
 
     Label9 = makeLabel(p, "Label9", "Energy: -13.6eV", 4, 58, 102, 16, systemFont(13, false));
     Label9->setAutoSize(true);

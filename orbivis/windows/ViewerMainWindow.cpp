@@ -14,6 +14,7 @@
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/SphericalView.h"
 #include "platform/Appearance.h"
+#include "platform/ChildWindowKeys.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
 #include "platform/ProgramIcon.h"
@@ -72,6 +73,7 @@ ViewerMainWindow::ViewerMainWindow(QWidget* parent) : QMainWindow(parent) {
     platform::applyBackground(Panel1, platform::clSilver);
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("ClientArea"));
+    platform::addChildWindowKeys(mdiArea_);
     Panel2 = new QWidget(central);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(kStatusPanelHeight);

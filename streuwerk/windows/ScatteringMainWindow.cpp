@@ -4,6 +4,7 @@
 
 #include "platform/Appearance.h"
 #include "platform/CheckBox.h"
+#include "platform/ChildWindowKeys.h"
 #include "platform/Label.h"
 #include "platform/PictureCommands.h"
 #include "platform/ProgramIcon.h"
@@ -87,6 +88,7 @@ void ScatteringMainWindow::buildPanels() {
 
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    platform::addChildWindowKeys(mdiArea_);
     setMainBackground();
 
     StatusBar = new QFrame(central);
