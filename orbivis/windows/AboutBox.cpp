@@ -2,6 +2,7 @@
 
 #include "orbivis/windows/AtomPicture.h"
 #include "platform/Appearance.h"
+#include "platform/ScreenReader.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -44,6 +45,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setPixmap(atomPicture(32, 32));
     icon->setGeometry(54, 8, 32, 32);
+    platform::nameForScreenReader(icon, QStringLiteral("Program icon"),
+                                  QStringLiteral("An atom: a nucleus with an electron orbit around it."));
     addLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Orbivis"), QRect(94, 14, 180, 24), arialBold(19));
     addLabel(panel, QStringLiteral("Version"), QStringLiteral("Version 1.0"), QRect(118, 52, 120, 16), arialBold(13));
     platform::Font plain;

@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "platform/ScreenReader.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -44,6 +45,7 @@ FormulaView::FormulaView(QWidget* parent) : platform::MdiForm(QStringLiteral("Fo
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignCenter);
+    platform::nameForScreenReader(Image1, QStringLiteral("Formula of the wave function"), describePicture());
     Image1->setGeometry(0, 0, 266, 119);
 
     Memo1 = new QPlainTextEdit(this);
@@ -103,6 +105,8 @@ void FormulaView::ShowFormula(const QString& name, bool resize) {
         repaint();
     }
     shownState_ = {s.n, s.l, s.m};
+    // The picture holder is what a screen reader meets inside the window.
+    Image1->setAccessibleDescription(describePicture());
     announcePictureChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Appearance.h"
 #include "platform/Canvas.h"
+#include "platform/ScreenReader.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -61,6 +62,8 @@ AboutDialog::AboutDialog(QWidget* parent) : CenteredDialog(parent) {
     picture->setObjectName(QStringLiteral("ProgramIcon"));
     picture->setPixmap(scatteringIcon());
     picture->setGeometry(132, 10, 32, 32);
+    platform::nameForScreenReader(picture, QStringLiteral("Program icon"),
+                                  QStringLiteral("A nucleus and the path of one alpha particle bent away from it."));
     addLabel(panel, QStringLiteral("ProductName"), QStringLiteral("Streuwerk"), QRect(8, 50, 281, 30), 24, true);
     addLabel(panel, QStringLiteral("Version"), QStringLiteral("Version 1.0"), QRect(8, 88, 281, 18), 13, true);
     QLabel* comment = addLabel(panel, QStringLiteral("Comments"),
