@@ -142,13 +142,14 @@ AngularFeatures angularFeatures(int l, int m) {
     }
     if (features.isotropic)
         return features;
-    for (int i = 0; i <= samples; ++i) {
-        const double v = values[size_t(i)] * values[size_t(i)];
+    std::vector<double> squares(values.size());
+    std::transform(values.begin(), values.end(), squares.begin(), [](double v) { return v * v; });
+    for (size_t i = 0; i < squares.size(); ++i) {
         // Local maxima that reach the largest value (within rounding).
-        const double before = i > 0 ? values[size_t(i - 1)] * values[size_t(i - 1)] : -1.0;
-        const double after = i < samples ? values[size_t(i + 1)] * values[size_t(i + 1)] : -1.0;
-        if (v >= before && v >= after && v > largest * (1.0 - 1e-6))
-            features.strongest.push_back(i * step);
+        const double before = i > 0 ? squares[i - 1] : -1.0;
+        const double after = i + 1 < squares.size() ? squares[i + 1] : -1.0;
+        if (squares[i] >= before && squares[i] >= after && squares[i] > largest * (1.0 - 1e-6))
+            features.strongest.push_back(double(i) * step);
     }
     return features;
 }

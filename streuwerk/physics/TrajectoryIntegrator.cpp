@@ -62,26 +62,34 @@ QPoint TrajectoryIntegrator::screenPosition() const {
                   int(s.NucleusY + platform::Round(s.PosY * 1e15 * s.PixelsPerFm)));
 }
 
+double TrajectoryIntegrator::runningAngleDegrees() const {
+    const ScatteringState& s = state_;
+    if (s.PosY == 0.0)
+        return s.VelX < 0.0 ? 180.0 : 0.0;
+    const double phi = std::atan(std::fabs(s.PosX / s.PosY)) * 180.0 / std::numbers::pi;
+    return s.PosX > 0.0 ? 90.0 - phi : phi + 90.0;
+}
+
 QString TrajectoryIntegrator::runningAngleText() const {
     const ScatteringState& s = state_;
-    QString angle;
-    if (s.PosY != 0.0) {
-        const double phi = std::atan(std::fabs(s.PosX / s.PosY)) * 180.0 / std::numbers::pi;
-        angle = platform::FixedText(s.PosX > 0.0 ? 90.0 - phi : phi + 90.0, 3, 1);
-    } else {
-        angle = s.VelX < 0.0 ? QStringLiteral("180") : QStringLiteral("0");
-    }
+    // On the axis the read-out is a whole "0" or "180".
+    const QString angle = s.PosY != 0.0 ? platform::FixedText(runningAngleDegrees(), 3, 1)
+                                        : platform::IntText(platform::Round(runningAngleDegrees()));
     return QStringLiteral("scattering angle: ") + angle + QStringLiteral("° ");
 }
 
+double formulaAngleDegrees(const ScatteringState& s) {
+    if (std::fabs(s.PosY) == 0.0)
+        return 180.0;
+    const double tanHalf =
+        s.TrajectoryCharge * kCoulombJouleFm / 2.0 / s.ImpactParameter / s.AlphaEnergy / kJoulePerMeV;
+    return std::fabs(std::atan(tanHalf) * 360.0 / std::numbers::pi);
+}
+
 QString TrajectoryIntegrator::formulaAngleText() const {
-    const ScatteringState& s = state_;
-    QString angle = QStringLiteral("180");  // b = 0: the particle never left the axis
-    if (std::fabs(s.PosY) > 0.0) {
-        const double tanHalf =
-            s.TrajectoryCharge * kCoulombJouleFm / 2.0 / s.ImpactParameter / s.AlphaEnergy / kJoulePerMeV;
-        angle = platform::FixedText(std::fabs(std::atan(tanHalf) * 360.0 / std::numbers::pi), 3, 1);
-    }
+    // b = 0: the particle never left the axis.
+    const QString angle =
+        std::fabs(state_.PosY) > 0.0 ? platform::FixedText(formulaAngleDegrees(state_), 3, 1) : QStringLiteral("180");
     return QStringLiteral("scattering angle from formla: ") + angle + QStringLiteral("° ");
 }
 

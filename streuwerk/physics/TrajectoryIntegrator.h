@@ -30,6 +30,7 @@ public:
 
     // Direction of the particle as seen from the nucleus, 0 = forward.
     QString runningAngleText() const;
+    double runningAngleDegrees() const;
     // Deflection given by the scattering formula for b and E of the shot.
     QString formulaAngleText() const;
 
@@ -44,5 +45,10 @@ private:
 
     ScatteringState& state_;
 };
+
+// The angle the scattering formula gives for the path now in the state, in
+// degrees: tan(θ/2) = Z·e²/(4π·ε0·b·E); 180 while the particle has never
+// left the axis (b = 0).
+double formulaAngleDegrees(const ScatteringState& state);
 
 }  // namespace streuwerk

@@ -176,6 +176,17 @@ void AngularGraph::Zeichne() {
 
     picture = GraphBitmap.image;
     update();
+    drawn_ = graphPictureOf(s, scale, h);
+    announcePictureChanged();
 }
+
+QString AngularGraph::describePicture() const {
+    if (!drawn_)
+        return QStringLiteral("The graph of the angular distribution is not drawn yet.");
+    // The number of particles is the status line's, also right after an erase.
+    return describeGraphPicture(*drawn_, scatteringState().TotalSimulated);
+}
+
+QStringList AngularGraph::describePictureRows() const { return drawn_ ? graphPictureRows(*drawn_) : QStringList(); }
 
 }  // namespace streuwerk

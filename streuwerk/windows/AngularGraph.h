@@ -2,6 +2,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/MdiForm.h"
+#include "streuwerk/physics/DistributionInWords.h"
+
+#include <optional>
 
 namespace platform {
 class Label;
@@ -21,6 +24,11 @@ public:
     // Redraws the whole graph from the counts and shows it.
     void Zeichne();
 
+    // The bars, the curve and the reference points in words, one row per
+    // angle.
+    QString describePicture() const override;
+    QStringList describePictureRows() const override;
+
     platform::Bitmap GraphBitmap;
     platform::Bitmap Image1;  // the red formula ~ 1/sin⁴(ϑ/2), 105 x 60
     platform::Label* Label1 = nullptr;
@@ -34,6 +42,8 @@ protected:
 
 private:
     void drawFormulaPicture();
+
+    std::optional<GraphPicture> drawn_;  // what the last Zeichne drew
 };
 
 }  // namespace streuwerk

@@ -32,6 +32,7 @@ AnimationPanel::AnimationPanel(QWidget* parent) : QFrame(parent) {
     platform::nameForScreenReader(Edit4, QStringLiteral("Activity of the source"),
                                   QStringLiteral("relatively weak, average or high"));
     platform::nameSpinButtonFor(SpinButton1, QStringLiteral("activity"));
+    SpinButton1->stepWithArrowKeysOf(Edit4);
     connect(SpinButton1, &platform::SpinButton::downClicked, this, [this] { SpinButton1DownClick(); });
     connect(SpinButton1, &platform::SpinButton::upClicked, this, [this] { SpinButton1UpClick(); });
 
@@ -71,6 +72,7 @@ void AnimationPanel::BitBtn6Click() {
         s.AnimationRunning = false;
         BitBtn6->setText(QStringLiteral("Start"));
     }
+    announceToPictures();
 }
 
 void AnimationPanel::SpinButton1DownClick() {
@@ -84,6 +86,7 @@ void AnimationPanel::SpinButton1DownClick() {
         Edit4->assignText(QStringLiteral("average"));
         s.ActivityLevel = 3;
     }
+    announceToPictures();
 }
 
 void AnimationPanel::SpinButton1UpClick() {
@@ -96,6 +99,7 @@ void AnimationPanel::SpinButton1UpClick() {
         Edit4->assignText(QStringLiteral("average"));
         s.ActivityLevel = 3;
     }
+    announceToPictures();
 }
 
 void AnimationPanel::RadioGroup1Click() {
@@ -112,5 +116,12 @@ void AnimationPanel::RadioGroup1Click() {
 }
 
 bool AnimationPanel::flashesRemain() const { return RadioGroup1->itemIndex() == 1; }
+
+void AnimationPanel::announceToPictures() {
+    if (AnimationWindow* setup = setupWindow ? setupWindow() : nullptr)
+        setup->announcePictureChanged();
+    if (ScintillationScreen* screen = screenWindow ? screenWindow() : nullptr)
+        screen->announcePictureChanged();
+}
 
 }  // namespace streuwerk

@@ -46,6 +46,10 @@ public:
     platform::RadioGroup* RadioGroup1 = nullptr;
     QPushButton* BitBtn6 = nullptr;
     platform::Label* Label2 = nullptr;
+
+private:
+    // Both pictures say the activity and whether the animation runs.
+    void announceToPictures();
 };
 
 }  // namespace streuwerk

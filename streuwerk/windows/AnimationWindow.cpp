@@ -1,5 +1,6 @@
 #include "streuwerk/windows/AnimationWindow.h"
 
+#include "streuwerk/physics/AnimationInWords.h"
 #include "streuwerk/physics/DemoShot.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/SetupLayout.h"
@@ -80,6 +81,9 @@ void AnimationWindow::FormResize() {
     AlphaStrahler->update();
     goldfolie->update();
     update();
+    particles_ = 0;
+    reachedScreen_ = 0;
+    announcePictureChanged();
 }
 
 void AnimationWindow::drawSetup(const SetupLayout& layout) {
@@ -143,7 +147,7 @@ void AnimationWindow::animationTick(ScintillationScreen& screen, bool flashesRem
         changedSetup = trackArea(screenSize);
         changedScreen = flashArea();
     }
-    DemoAnimation(s, Image1, screen.Image1).tick(screenSize, flashesRemain);
+    const DemoTickEvents events = DemoAnimation(s, Image1, screen.Image1).tick(screenSize, flashesRemain);
     if (s.FlightTicks != 0) {
         changedSetup |= trackArea(screenSize);
         changedScreen |= flashArea();
@@ -152,6 +156,30 @@ void AnimationWindow::animationTick(ScintillationScreen& screen, bool flashesRem
         update(changedSetup);
     if (!changedScreen.isEmpty())
         screen.update(changedScreen);
+
+    if (events.emitted) {
+        ++particles_;
+        flightAngle_ = events.angleDegrees;
+        if (events.flashLit)
+            ++reachedScreen_;
+    }
+    screen.noteFlash(events);
+    if (events.emitted || events.ended)
+        announcePictureChanged();
+}
+
+QString AnimationWindow::describePicture() const {
+    const ScatteringState& s = scatteringState();
+    SetupPicture words;
+    words.activityLevel = s.ActivityLevel;
+    words.running = s.AnimationRunning;
+    words.particles = particles_;
+    words.reachedScreen = reachedScreen_;
+    words.inFlight = s.FlightTicks != 0;
+    words.flightAngleDegrees = flightAngle_;
+    words.flightUpward = s.DemoAngle < 0.0;  // by then the track's slope; y grows downwards
+    words.flightReachesScreen = s.TrackLength == s.ScreenRadius;
+    return describeSetupPicture(words);
 }
 
 }  // namespace streuwerk

@@ -31,6 +31,9 @@ public:
     // Step 2 of the timer tick, with flashes on `screen`.
     void animationTick(ScintillationScreen& screen, bool flashesRemain);
 
+    // The set-up, the activity and the particles in words.
+    QString describePicture() const override;
+
     platform::Canvas Image1;  // draws on the picture the window shows
     Shape* Shape1 = nullptr;
     Shape* AlphaStrahler = nullptr;
@@ -49,6 +52,12 @@ private:
     // at the same size (a new scintillation choice) starts from it.
     QImage setup_;
     int setupPenWidth_ = 0;
+
+    // Since the set-up was last drawn: particles emitted, those that lit a
+    // flash, and the scattering angle of the last one.
+    int particles_ = 0;
+    int reachedScreen_ = 0;
+    double flightAngle_ = 0.0;
 };
 
 }  // namespace streuwerk

@@ -51,7 +51,7 @@ void DemoAnimation::endDisplay(QSize screenSize, bool flashesRemain) {
     }
 }
 
-void DemoAnimation::emitParticle(QSize screenSize) {
+DemoTickEvents DemoAnimation::emitParticle(QSize screenSize) {
     state_.FlightTicks = 1;
     const DemoShot shot = drawDemoShot(state_.RandomGenerator);
     state_.DemoRandom = shot.random;
@@ -62,23 +62,32 @@ void DemoAnimation::emitParticle(QSize screenSize) {
     state_.FlashX = int16_t(flash.x());
     state_.FlashY = int16_t(flash.y());
     state_.DemoAngle = demoSlope(shot.angle, shot.azimuth);
-    if (0 <= state_.FlashY && state_.FlashY <= screenSize.height()) {
+    DemoTickEvents events;
+    events.emitted = true;
+    events.angleDegrees = shot.angle;
+    events.flashLit = 0 <= state_.FlashY && state_.FlashY <= screenSize.height();
+    if (events.flashLit) {
         setFlash(kFlashColor);
         state_.TrackLength = state_.ScreenRadius;
     } else {
         state_.TrackLength = int16_t(4 * state_.ScreenRadius);
     }
     drawTrack(screenSize);
+    return events;
 }
 
-void DemoAnimation::tick(QSize screenSize, bool flashesRemain) {
+DemoTickEvents DemoAnimation::tick(QSize screenSize, bool flashesRemain) {
+    DemoTickEvents events;
     if (state_.FlightTicks != 0) {
         ++state_.FlightTicks;
-        if (state_.FlightTicks > state_.ActivityLevel)
+        if (state_.FlightTicks > state_.ActivityLevel) {
             endDisplay(screenSize, flashesRemain);
+            events.ended = true;
+        }
     } else if (demoParticleEmitted(state_.RandomGenerator, state_.ActivityLevel)) {
-        emitParticle(screenSize);
+        events = emitParticle(screenSize);
     }
+    return events;
 }
 
 }  // namespace streuwerk

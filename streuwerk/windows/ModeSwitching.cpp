@@ -60,6 +60,7 @@ void ScatteringMainWindow::createAnimationWindows() {
     trickFilmwindow->FormCreate();
 
     szintillation = new ScintillationScreen;
+    szintillation->flashesRemain = [this] { return Panel3->flashesRemain(); };
     szintillation->attachTo(mdiArea_);
     szintillation->FormCreate();
 }
@@ -114,6 +115,11 @@ void ScatteringMainWindow::Trickfil1Click() {
     Panel3->Edit4->assignText(QStringLiteral("relativly weak"));
     s.ActivityLevel = 6;
     showStatus(QStringLiteral("State: ready"));
+    // Activity and the stopped animation, in the pictures' words.
+    if (trickFilmwindow)
+        trickFilmwindow->announcePictureChanged();
+    if (szintillation)
+        szintillation->announcePictureChanged();
 }
 
 void ScatteringMainWindow::BerechnungClick() {
@@ -136,6 +142,7 @@ void ScatteringMainWindow::BerechnungClick() {
     // mode stayed on: F6 brings it back.
     if (!Berechnung->isChecked() || !Berechnungwindow) {
         Berechnungwindow = new TrajectoryWindow;
+        Berechnungwindow->followDrag = [this] { SpeedPanel->followDrag(); };
         Berechnungwindow->attachTo(mdiArea_);
         Berechnungwindow->FormCreate();
     }

@@ -4,6 +4,7 @@
 #include "streuwerk/physics/PolarLayout.h"
 #include "streuwerk/physics/ScatteringState.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 
@@ -135,6 +136,26 @@ void PolarDiagram::Formresize() {
     c.pen.color = clWhite;
     picture = PolarBitmap.image;
     update();
+    drawn_ = polarPictureOf(s.Counts, s.MaxBin);
+    announcePictureChanged();
+}
+
+QString PolarDiagram::describePicture() const {
+    if (!drawn_)
+        return QStringLiteral("The polar diagram is not drawn yet.");
+    return describePolarPicture(*drawn_, scatteringState().TotalSimulated);
+}
+
+QStringList PolarDiagram::describePictureRows() const { return drawn_ ? polarPictureRows(*drawn_) : QStringList(); }
+
+void PolarDiagram::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            Formresize();
+        event->accept();
+        return;
+    }
+    platform::MdiForm::keyPressEvent(event);
 }
 
 void PolarDiagram::mouseReleaseEvent(QMouseEvent* event) {

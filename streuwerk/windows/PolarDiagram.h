@@ -2,6 +2,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/MdiForm.h"
+#include "streuwerk/physics/DistributionInWords.h"
+
+#include <optional>
 
 namespace streuwerk {
 
@@ -20,9 +23,15 @@ public:
 
     platform::Bitmap PolarBitmap;
 
+    // The bars in words, one row per angle.
+    QString describePicture() const override;
+    QStringList describePictureRows() const override;
+
 protected:
     void FormResize() override { Formresize(); }
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space redraws the diagram, as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Background, discs, scale and sketch: everything below the bars.
@@ -31,6 +40,8 @@ private:
     // The background of the last size, drawn once per size: a redraw after
     // a batch starts from a copy of it.
     QImage background_;
+
+    std::optional<PolarPicture> drawn_;  // what the last Formresize drew
 };
 
 }  // namespace streuwerk

@@ -3,7 +3,9 @@
 #include "platform/numbers/Numbers.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/ScintillationScale.h"
+#include "streuwerk/windows/DemoAnimation.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 
@@ -62,11 +64,52 @@ void ScintillationScreen::FormResize() {
     }
     c.brush.style = BrushStyle::Solid;
     update();
+    flashes_.clear();
+    flashShowing_ = false;
+    announcePictureChanged();
 }
 
 void ScintillationScreen::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         FormResize();
 }
+
+void ScintillationScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            FormResize();
+        event->accept();
+        return;
+    }
+    platform::MdiForm::keyPressEvent(event);
+}
+
+void ScintillationScreen::noteFlash(const DemoTickEvents& events) {
+    const ScatteringState& s = scatteringState();
+    if (events.emitted) {
+        flashShowing_ = events.flashLit;
+        if (events.flashLit)
+            flashes_.add(s.FlashX, s.FlashY, clientWidth(), clientHeight());
+    }
+    if (events.ended)
+        flashShowing_ = false;
+    if (events.flashLit || events.ended)
+        announcePictureChanged();
+}
+
+ScreenPicture ScintillationScreen::words() const {
+    const ScatteringState& s = scatteringState();
+    ScreenPicture words;
+    words.activityLevel = s.ActivityLevel;
+    words.running = s.AnimationRunning;
+    words.flashesRemain = flashesRemain ? flashesRemain() : true;
+    words.flashShowing = flashShowing_;
+    words.tally = flashes_;
+    return words;
+}
+
+QString ScintillationScreen::describePicture() const { return describeScreenPicture(words()); }
+
+QStringList ScintillationScreen::describePictureRows() const { return screenPictureRows(words()); }
 
 }  // namespace streuwerk

@@ -2,8 +2,13 @@
 
 #include "platform/Canvas.h"
 #include "platform/MdiForm.h"
+#include "streuwerk/physics/AnimationInWords.h"
+
+#include <functional>
 
 namespace streuwerk {
+
+struct DemoTickEvents;
 
 // Window object "szintillation": the fluorescent screen of the animated experiment seen from the foil: a
 // black strip with its axis, circles of equal scattering angle every 20°,
@@ -24,8 +29,26 @@ public:
 
     static constexpr int kHeight = 88;
 
+    // Counts the flash an animation tick lit, and notes when it goes.
+    void noteFlash(const DemoTickEvents& events);
+    // The "remain" choice of the panel; without it flashes remain.
+    std::function<bool()> flashesRemain;
+
+    // The scale, the activity and the flashes so far in words, one row per
+    // ring of the scale.
+    QString describePicture() const override;
+    QStringList describePictureRows() const override;
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space wipes the flashes, as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ScreenPicture words() const;
+
+    FlashTally flashes_;         // since the screen was last drawn
+    bool flashShowing_ = false;  // the flash of the particle in flight
 };
 
 }  // namespace streuwerk

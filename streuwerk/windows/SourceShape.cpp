@@ -14,6 +14,8 @@ SourceShape::SourceShape(QWidget* parent) : QWidget(parent) {
     // The hint exists but is never shown.
     platform::setHint(this, QStringLiteral("Radioaktive Präparat, Einstellmöglichkeit oben durch Stoßparameter"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // Its right click fires a shot; the picture's menu must not open over it.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void SourceShape::paintEvent(QPaintEvent*) {

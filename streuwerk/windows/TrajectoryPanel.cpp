@@ -38,7 +38,9 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     auto* result = new QPushButton(caption, parent);
     result->setIconSize(QSize(24, 24));
     result->setObjectName(name);
-    result->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space presses it; a click leaves the focus where it
+    // was (on the picture, whose arrow keys move the source).
+    result->setFocusPolicy(Qt::TabFocus);
     return result;
 }
 
@@ -220,6 +222,7 @@ void TrajectoryPanel::BitBtn4Click() {
     if (!view)
         return;
     view->eraseAngleText();
+    view->beginFamily();
     s.AlphaEnergy = ScrollBar2->position() / 10.0;
     TrajectoryIntegrator integrator(s);
     for (int i = -10; i <= 10; ++i) {

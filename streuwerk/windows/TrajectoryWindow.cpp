@@ -4,6 +4,7 @@
 #include "streuwerk/physics/TrajectoryIntegrator.h"
 #include "streuwerk/windows/SourceShape.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 namespace streuwerk {
@@ -148,6 +149,14 @@ void TrajectoryWindow::koordinatensystem(int impactPosition, int circlePosition)
     saveSurface();
     c.pen.width = s.PenWidth;
     update();
+
+    // A shot in flight goes on drawing on the new view.
+    drawn_.viewDrawn = true;
+    drawn_.viewHeightFm = s.ViewWidth;
+    drawn_.circleRadiusFm = s.CircleRadius;
+    drawn_.lastShot.reset();
+    drawn_.family.clear();
+    announcePictureChanged();
 }
 
 void TrajectoryWindow::placeSource(int impactPosition) {
@@ -156,6 +165,10 @@ void TrajectoryWindow::placeSource(int impactPosition) {
     RadioProbe->move(SourceShape::kLeft, top);
     RadioProbe->show();
     RadioProbe->update();
+    drawn_.sourceImpactFm = impactPosition;
+    // Moved by anything but a key, the source is grabbed afresh by the next.
+    keyDrag_.continues = false;
+    announcePictureChanged();
 }
 
 void TrajectoryWindow::changeCircle(int radiusPosition) {
@@ -184,9 +197,19 @@ void TrajectoryWindow::changeCircle(int radiusPosition) {
     c.ellipse(w / 2 - r, s.NucleusY - r, w / 2 + r, s.NucleusY + r);
     c.pen.mode = PenMode::Copy;
     update();
+    drawn_.circleRadiusFm = s.CircleRadius;
+    announcePictureChanged();
 }
 
-void TrajectoryWindow::beginShot() { surfaceCopyMode_ = platform::CopyMode::Invert; }
+void TrajectoryWindow::beginShot() {
+    surfaceCopyMode_ = platform::CopyMode::Invert;
+    ScatteringState& s = scatteringState();
+    shotWatch_.start(s);
+    drawn_.inFlight = shotWatch_.record(s);
+    drawn_.flightDistanceFm = shotWatch_.distanceFm();
+    drawn_.flightReadoutDegrees = TrajectoryIntegrator(s).runningAngleDegrees();
+    announcePictureChanged();
+}
 
 void TrajectoryWindow::drawMarker() {
     const ScatteringState& s = scatteringState();
@@ -209,8 +232,10 @@ bool TrajectoryWindow::shotTick() {
     c.pen.color = s.PenColor;
     if (s.MarkerShown)
         drawMarker();
-    for (int i = 0; i < s.StepsPerTick; ++i)
+    for (int i = 0; i < s.StepsPerTick; ++i) {
         integrator.step();
+        shotWatch_.noteStep(s);
+    }
     const QPoint at = integrator.screenPosition();
     s.LastScreenX = int16_t(at.x());
     s.LastScreenY = int16_t(at.y());
@@ -233,7 +258,23 @@ bool TrajectoryWindow::shotTick() {
         saveSurface();
     }
     update();
+
+    if (ended) {
+        drawn_.lastShot = shotWatch_.record(s);
+        drawn_.lastShotReadoutDegrees = integrator.runningAngleDegrees();
+        drawn_.inFlight.reset();
+    } else {
+        drawn_.inFlight = shotWatch_.record(s);
+        drawn_.flightDistanceFm = shotWatch_.distanceFm();
+        drawn_.flightReadoutDegrees = integrator.runningAngleDegrees();
+    }
+    announcePictureChanged();
     return ended;
+}
+
+void TrajectoryWindow::beginFamily() {
+    drawn_.family.clear();
+    announcePictureChanged();
 }
 
 void TrajectoryWindow::drawFamilyPath() {
@@ -242,6 +283,8 @@ void TrajectoryWindow::drawFamilyPath() {
     TrajectoryIntegrator integrator(s);
     Canvas& c = PaintBox1;
     const int w = clientWidth(), h = clientHeight();
+    PathWatch watch;
+    watch.start(s);
     do {
         if (insideView(s.LastScreenX, s.LastScreenY, w, h))
             c.moveTo(s.LastScreenX, s.LastScreenY);
@@ -249,6 +292,7 @@ void TrajectoryWindow::drawFamilyPath() {
         c.pen.color = s.PenColor;
         c.pen.width = s.PenWidth;
         integrator.step();
+        watch.noteStep(s);
         const QPoint at = integrator.screenPosition();
         s.LastScreenX = int16_t(at.x());
         s.LastScreenY = int16_t(at.y());
@@ -256,6 +300,8 @@ void TrajectoryWindow::drawFamilyPath() {
             c.lineTo(s.LastScreenX, s.LastScreenY);
     } while (!integrator.finished());
     update();
+    drawn_.family.push_back(watch.record(s));
+    announcePictureChanged();
 }
 
 void TrajectoryWindow::eraseAngleText() {
@@ -305,6 +351,54 @@ void TrajectoryWindow::Mausbewegen(int yInShape) {
 void TrajectoryWindow::Maushoch() {
     scatteringState().Dragging = false;
     RadioProbe->unsetCursor();
+}
+
+QString TrajectoryWindow::describePicture() const { return describeTrajectoryPicture(drawn_); }
+
+QStringList TrajectoryWindow::describePictureRows() const { return trajectoryPictureRows(drawn_); }
+
+void TrajectoryWindow::keyPressEvent(QKeyEvent* event) {
+    // The keypad's arrows count as arrows; any other modifier is no drag,
+    // as with the mouse.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !RadioProbe->isVisibleTo(this)) {
+        platform::MdiForm::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Up: dragSourceByKey(-kSourceKeyStep); break;
+        case Qt::Key_Down: dragSourceByKey(kSourceKeyStep); break;
+        case Qt::Key_PageUp: dragSourceByKey(-kSourcePageStep); break;
+        case Qt::Key_PageDown: dragSourceByKey(kSourcePageStep); break;
+        case Qt::Key_Space:
+            // Held down it fires once, not a shot per repeat.
+            if (!event->isAutoRepeat())
+                Mausrunter(Qt::RightButton, Qt::NoModifier);
+            break;
+        default: platform::MdiForm::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void TrajectoryWindow::dragSourceByKey(int pixels) {
+    const ScatteringState& s = scatteringState();
+    // A mouse drag in progress keeps the source.
+    if (s.Dragging || !followDrag || s.PixelsPerFm <= 0.0)
+        return;
+    // The drag grabs the source at the row of the impact parameter it
+    // marks; the next key goes on from where this one left the pointer, so
+    // that steps smaller than a whole fm add up.
+    const int top = RadioProbe->y();
+    const int markedRow = s.NucleusY - int(platform::Round(drawn_.sourceImpactFm * s.PixelsPerFm));
+    const int grabbedAt = keyDrag_.continues && keyDrag_.sourceTop == top ? keyDrag_.pointerY : markedRow;
+    const int pointerY = grabbedAt + pixels;
+    Mausrunter(Qt::LeftButton, Qt::NoModifier);
+    Mausbewegen(pointerY - top);
+    followDrag();
+    Maushoch();
+    // At the end of the range the source stays while the pointer would run
+    // on; the next key grabs it afresh.
+    const int followed = -int(platform::Round((pointerY - s.NucleusY) / s.PixelsPerFm));
+    keyDrag_ = KeyDrag{followed == drawn_.sourceImpactFm, RadioProbe->y(), pointerY};
 }
 
 }  // namespace streuwerk

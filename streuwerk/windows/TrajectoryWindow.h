@@ -2,6 +2,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/MdiForm.h"
+#include "streuwerk/physics/TrajectoryInWords.h"
+
+#include <functional>
 
 namespace streuwerk {
 
@@ -32,6 +35,8 @@ public:
     void beginShot();
     // One timer tick of a single shot; true when the shot has ended.
     bool shotTick();
+    // A new family replaces the last one in the picture's words.
+    void beginFamily();
     // Integrates and draws one path of a family to its end.
     void drawFamilyPath();
 
@@ -47,6 +52,14 @@ public:
     void Mausbewegen(int yInShape);
     void Maushoch();
 
+    // Follows a drag of the source at once (the panel's timer step); the
+    // arrow keys move the source through it.
+    std::function<void()> followDrag;
+
+    // The view, the source, the shots and the family in words.
+    QString describePicture() const override;
+    QStringList describePictureRows() const override;
+
     platform::Bitmap Image1;     // persistent picture
     platform::Canvas PaintBox1;  // drawing surface, on the form's picture
     platform::Bitmap Image2;     // 7 x 7 marker
@@ -54,12 +67,29 @@ public:
 
 protected:
     void FormResize() override;
+    // Up, Down, Page Up, Page Down drag the source; Space fires a shot.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitSurface();
     void drawMarker();
+    // Drags the source `pixels` down (negative: up) as the mouse would.
+    void dragSourceByKey(int pixels);
 
     platform::CopyMode surfaceCopyMode_ = platform::CopyMode::Plain;
+
+    // What the view shows, for its words.
+    TrajectoryPicture drawn_;
+    PathWatch shotWatch_;
+
+    // Successive keys continue one drag: where its pointer stands and the
+    // source's top it put the source at.
+    struct KeyDrag {
+        bool continues = false;
+        int sourceTop = 0;
+        int pointerY = 0;
+    };
+    KeyDrag keyDrag_;
 };
 
 }  // namespace streuwerk

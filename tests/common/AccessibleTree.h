@@ -53,6 +53,22 @@ inline QStringList unnamedControls(QWidget* window) {
     return unnamed;
 }
 
+// The names of a picture's list items: the rows of its table in words that
+// a screen reader steps through.
+inline QStringList listItemNames(QAccessibleInterface* picture) {
+    QStringList names;
+    for (int i = 0; i < picture->childCount(); ++i) {
+        QAccessibleInterface* child = picture->child(i);
+        if (child && child->role() == QAccessible::ListItem)
+            names << child->text(QAccessible::Name);
+    }
+    return names;
+}
+
+inline QStringList listItemNames(QWidget* picture) {
+    return listItemNames(QAccessible::queryAccessibleInterface(picture));
+}
+
 // Shows each dialog the main window owns in turn and lists, for each, the
 // controls without a name ("dialog: role ... at ...").
 inline QStringList unnamedControlsOfDialogs(QWidget* mainWindow, int& dialogsSeen) {

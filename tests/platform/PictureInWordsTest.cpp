@@ -2,6 +2,7 @@
 // description, the rows as list items), how changes are announced, and the
 // window that shows the same text to sighted readers.
 
+#include "common/AccessibleTree.h"
 #include "platform/MdiForm.h"
 #include "platform/PictureCommands.h"
 #include "platform/PictureInWords.h"
@@ -31,15 +32,7 @@ public:
     QStringList rows;
 };
 
-QStringList listItemNames(QAccessibleInterface* form) {
-    QStringList names;
-    for (int i = 0; i < form->childCount(); ++i) {
-        QAccessibleInterface* child = form->child(i);
-        if (child && child->role() == QAccessible::ListItem)
-            names << child->text(QAccessible::Name);
-    }
-    return names;
-}
+using testsupport::listItemNames;
 
 TEST(PictureInWords, AssistiveToolsReadTheCaptionTheWordsAndTheRowsAsTheyAre) {
     WordsForm form;

@@ -1,8 +1,10 @@
 // What a screen reader finds in the scattering program: in each of the three
-// modes every control a person operates has a name that says what it is.
+// modes every control a person operates has a name that says what it is,
+// and every picture has words.
 
 #include "common/AccessibleTree.h"
 #include "common/TestSupport.h"
+#include "platform/MdiForm.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
 
 #include <QAction>
@@ -39,6 +41,26 @@ TEST_F(ScatteringAccessibility, EveryControlHasANameInEachMode) {
         enterMode(mode);
         const QStringList unnamed = testsupport::unnamedControls(main);
         EXPECT_TRUE(unnamed.isEmpty()) << mode << ":\n" << unnamed.join('\n').toStdString();
+    }
+}
+
+TEST_F(ScatteringAccessibility, EveryPictureHasWordsInEachMode) {
+    const struct {
+        const char* mode;
+        int pictures;
+    } modes[] = {{"Trickfil1", 2}, {"Berechnung", 1}, {"Simulation", 2}, {"Trickfil1", 2}};
+    for (const auto& m : modes) {
+        enterMode(m.mode);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last mode's windows
+        const QList<platform::MdiForm*> forms = main->findChildren<platform::MdiForm*>();
+        EXPECT_EQ(forms.size(), m.pictures) << m.mode;
+        for (platform::MdiForm* form : forms) {
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form);
+            ASSERT_NE(picture, nullptr) << form->objectName().toStdString();
+            EXPECT_EQ(picture->role(), QAccessible::Graphic) << form->objectName().toStdString();
+            EXPECT_FALSE(picture->text(QAccessible::Description).trimmed().isEmpty())
+                << m.mode << ": " << form->objectName().toStdString() << " has no words";
+        }
     }
 }
 
