@@ -1,10 +1,12 @@
 #include "platform/ChildWindowKeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
+#include <QTimer>
 #include <functional>
 
 namespace platform {
@@ -99,6 +101,25 @@ private:
     QMdiArea* area_;
 };
 
+// When the focus is lost inside the area's window (its control hidden or
+// freed, as a change of mode does), the active child window takes it, so
+// that the keys go on working; else the first control.
+void keepFocusIn(QMdiArea* area) {
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget* before, QWidget* now) {
+        if (now || !before || before->window() != area->window())
+            return;
+        QTimer::singleShot(0, area, [area] {
+            QWidget* window = area->window();
+            if (QApplication::focusWidget() || !window->isActiveWindow())
+                return;
+            if (QMdiSubWindow* frame = area->activeSubWindow())
+                focusFrame(frame);
+            else if (QWidget* control = controlBeyond(area, true))
+                control->setFocus(Qt::OtherFocusReason);
+        });
+    });
+}
+
 void withActiveFrame(QMdiArea* area, void (QWidget::*show)()) {
     if (QMdiSubWindow* frame = activeFrame(area)) {
         (frame->*show)();
@@ -109,6 +130,7 @@ void withActiveFrame(QMdiArea* area, void (QWidget::*show)()) {
 }  // namespace
 
 void addChildWindowKeys(QMdiArea* area) {
+    keepFocusIn(area);
     auto* tabOut = new TabOutOfChildWindows(area);
     QObject::connect(area, &QMdiArea::subWindowActivated, tabOut,
                      [tabOut](QMdiSubWindow* frame) { tabOut->watch(frame); });

@@ -13,7 +13,8 @@ namespace platform {
 //   Ctrl+F10                       maximise it
 // (Ctrl+F4 closes it, as the frame already does.) The keys act as the
 // frame's buttons do, with the same events for the program. Tab and
-// Shift+Tab in a child window go on to the controls beside the area.
+// Shift+Tab in a child window go on to the controls beside the area, and a
+// focus lost to a hidden control returns to the active child window.
 void addChildWindowKeys(QMdiArea* area);
 
 }  // namespace platform

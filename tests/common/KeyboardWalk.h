@@ -75,6 +75,10 @@ inline QStringList menuItemsOutOfKeyboardReach(QMainWindow* window) {
         QTest::keyClick(menu, Qt::Key_Escape);
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
+        // The offscreen platform leaves the closed menu the active window.
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            missed << QStringLiteral("menu %1: the window does not become active again").arg(text);
     }
     return missed;
 }
