@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file
   locales
   clang-format clang-tidy iwyu
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()
