@@ -48,7 +48,16 @@ WALKS = {
         ("trajectory mode", ["F6"], "Streuwerk"),
         ("simulation mode", ["F7"], "Streuwerk"),
         ("picture in words", ["ctrl+F6", "ctrl+shift+d"], "Picture in words"),
-        ("about box", ["F5", "alt+question", "Up", "Return"], "Info"),
+        # From the graph, Tab reaches the start button: a few seconds of
+        # counting, then the data into memory 1 (a message), again (the
+        # question before overwriting), into memory 2, and the comparison.
+        ("simulation counted", ["Tab", "Tab", "Tab", "Tab", "space", "sleep", "space"], "Streuwerk"),
+        ("memory 1 filled", ["alt+a", "Down", "Down", "Return"], "dialog:Streuwerk"),
+        ("memory 1 overwrite question", ["alt+a", "Down", "Down", "Return"], "Daten -> Spektrum"),
+        ("memory 2 filled", ["alt+a", "Down", "Down", "Down", "Return"], "dialog:Streuwerk"),
+        ("comparison result", ["alt+a", "Up", "Return"], "Ergebnis des Speichervergleichs"),
+        ("file dialog", ["alt+a", "Return"], "dialog:"),
+        ("about box", ["F5", "alt+question", "Up", "Return"], "Informations"),
     ]),
 }
 
@@ -88,7 +97,10 @@ def walk(node, path, found, depth=0):
             found["undescribed"].append(here)
         else:
             found["descriptions"].append((name, description))
-    if role in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW) and visible:
+    if role in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW) and visible:
+        found["windows"].append(name)
+    if role in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FILE_CHOOSER) and visible:
+        found["windows"].append("dialog:" + name)
         found["windows"].append(name)
     if visible and role in INTERACTIVE:
         found["interactive"] += 1
@@ -109,8 +121,21 @@ def read_tree(app):
 
 def press(keys):
     for key in keys:
+        if key == "sleep":
+            time.sleep(3)
+            continue
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
         time.sleep(0.4)
+
+
+def focus_newest_window(pid):
+    """Gives the keyboard focus to the program's newest visible window: the
+    dialog just opened."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True, timeout=30).stdout.split()
+    if ids:
+        subprocess.run(["xdotool", "windowfocus", "--sync", max(ids, key=int)], check=False)
+        time.sleep(0.3)
 
 
 def focus_window(title):
@@ -138,10 +163,10 @@ def main():
             press(keys)
             deadline = time.time() + 15
             found = read_tree(app)
-            while not any(window in w for w in found["windows"]) and time.time() < deadline:
+            while not any(w.startswith(window) for w in found["windows"]) and time.time() < deadline:
                 time.sleep(0.5)
                 found = read_tree(app)
-            opened = any(window in w for w in found["windows"])
+            opened = any(w.startswith(window) for w in found["windows"])
             print(f"{name}, {title}: {found['interactive']} controls, {len(found['unnamed'])} without a name; "
                   f"{found['pictures']} pictures, {len(found['undescribed'])} without a description")
             for line in found["unnamed"]:
@@ -153,7 +178,8 @@ def main():
             if not opened:
                 print(f"  the window '{window}' did not open; open: {found['windows']}")
             failures += len(found["unnamed"]) + len(found["undescribed"]) + (0 if opened else 1)
-            if opened and window != main_title and focus_window(window):
+            if opened and window != main_title:
+                focus_newest_window(process.pid)
                 press(["Escape"])
     finally:
         process.terminate()
