@@ -1,5 +1,6 @@
 #include "orbivis/windows/ViewForm.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -87,6 +88,15 @@ void ViewForm::repaintPicture() {
 void ViewForm::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         FormResize();
+}
+
+void ViewForm::keyPressEvent(QKeyEvent* event) {
+    // Space on the focused picture does what a click on it does.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        FormResize();
+        return;
+    }
+    platform::MdiForm::keyPressEvent(event);
 }
 
 // Opening a view from its icon counts as a resize, so the view asks to be

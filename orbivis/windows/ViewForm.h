@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+class QKeyEvent;
 class QMouseEvent;
 class QShowEvent;
 
@@ -69,6 +70,7 @@ protected:
     void markPlaneDrawn(PlanePicture::Kind kind, double P, int W2, int H2, double normaliser = 1.0);
 
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void openedFromIcon() override;
 
     platform::Bitmap bitmap_;

@@ -95,5 +95,18 @@ TEST_F(ViewerKeyboard, CtrlF6VisitsEveryViewAndTheStateKeysActOnTheActiveOne) {
     words->close();
 }
 
+// A click on a picture asks for its redraw; Space on the focused picture
+// does the same.
+TEST_F(ViewerKeyboard, SpaceOnAPictureDoesWhatAClickDoes) {
+    auto* dots = find<platform::MdiForm>(form, "Form1");
+    state().NeuPunktdichte = 0;
+    QTest::mouseClick(dots, Qt::LeftButton);
+    ASSERT_EQ(state().NeuPunktdichte, 1);
+    state().NeuPunktdichte = 0;
+    dots->setFocus();
+    QTest::keyClick(dots, Qt::Key_Space);
+    EXPECT_EQ(state().NeuPunktdichte, 1);
+}
+
 }  // namespace
 }  // namespace orbivis
