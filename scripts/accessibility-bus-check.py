@@ -89,7 +89,11 @@ def walk(node, path, found, depth=0):
         return
     visible = states.contains(pyatspi.STATE_VISIBLE)
     here = f"{path}/{node.getRoleName()} '{name}'"
-    if visible and role in INTERACTIVE and not name:
+    # The items of a closed menu are not visible, yet a screen reader reads
+    # them as soon as the menu opens: they count as well (separators aside).
+    in_menu = role in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)
+    operable = visible or in_menu
+    if operable and role in INTERACTIVE and not name:
         found["unnamed"].append(here)
     if states.contains(pyatspi.STATE_SHOWING) and role in PICTURES:
         found["pictures"] += 1
@@ -102,7 +106,7 @@ def walk(node, path, found, depth=0):
     if role in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FILE_CHOOSER) and visible:
         found["windows"].append("dialog:" + name)
         found["windows"].append(name)
-    if visible and role in INTERACTIVE:
+    if operable and role in INTERACTIVE:
         found["interactive"] += 1
     for i in range(count):
         try:
