@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/numbers/DataTable.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -67,6 +69,10 @@ public:
     // (a table in words: angle, hits, the curve's value). Assistive tools see
     // them as the form's list items; empty when the words say it all.
     virtual QStringList describePictureRows() const { return QStringList(); }
+    // The numbers behind the picture, for "Save data as..." and "Copy
+    // data"; hasDataTable says cheaply whether there are any now.
+    virtual bool hasDataTable() const { return false; }
+    virtual DataTable dataTable() const { return DataTable(); }
     // Tells assistive tools that the picture, and so its words, changed.
     // Changes within one pass of the event loop (one timer tick of a running
     // simulation) make one announcement; none while no assistive tool listens.

@@ -1,5 +1,7 @@
 #include "orbivis/windows/RadialView.h"
 
+#include "orbivis/physics/DataTables.h"
+
 #include "orbivis/physics/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/Hints.h"
@@ -117,7 +119,7 @@ void RadialView::FormPaint3() {
 
 void RadialView::noteDrawnCurve(RadialCurve curve) {
     const ProgramState& s = state();
-    drawn_ = DrawnCurve{s.kernel(), curve, s.Einheit};
+    drawn_ = DrawnCurve{s.kernel(), curve, s.Einheit, s.size(), s.Kernname + QStringLiteral(" - ") + s.Bahnname};
     announcePictureChanged();
 }
 
@@ -125,6 +127,12 @@ QString RadialView::describePicture() const {
     if (!drawn_)
         return QStringLiteral("The radial function's picture is blank until it is drawn.");
     return describeRadialPicture(drawn_->kernel, drawn_->curve, drawn_->unit);
+}
+
+platform::DataTable RadialView::dataTable() const {
+    if (!drawn_)
+        return platform::DataTable();
+    return radialTable(drawn_->kernel, drawn_->size, drawn_->unit, drawn_->pair);
 }
 
 double RadialView::beginScale() {

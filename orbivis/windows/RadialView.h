@@ -42,6 +42,9 @@ public:
 
     // The state, the curve, its nodes and maxima and <r>, in words.
     QString describePicture() const override;
+    // r, R, R^2 and r^2 R^2 over the picture's range, once drawn.
+    bool hasDataTable() const override { return drawn_.has_value(); }
+    platform::DataTable dataTable() const override;
 
 private:
     // Common start of the paint routines; false when nothing is to be drawn.
@@ -61,6 +64,8 @@ private:
         WaveKernel kernel;
         RadialCurve curve;
         QString unit;
+        int size;
+        QString pair;  // "Proton - Elektron"
     };
     std::optional<DrawnCurve> drawn_;  // what the picture shows, once drawn
 };

@@ -1,5 +1,7 @@
 #include "orbivis/windows/SphericalView.h"
 
+#include "orbivis/physics/DataTables.h"
+
 #include "orbivis/physics/ProgramState.h"
 #include "platform/Colors.h"
 #include "platform/Screen.h"
@@ -77,6 +79,8 @@ void SphericalView::FormPaint() {
     drawnAngular_ = {s.l, s.m};
     markDrawn();
 }
+
+platform::DataTable SphericalView::dataTable() const { return sphericalTable(drawnAngular_.l, drawnAngular_.m); }
 
 QString SphericalView::describeDrawn() const { return describeSphericalPicture(drawnAngular_.l, drawnAngular_.m); }
 

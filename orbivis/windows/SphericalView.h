@@ -28,6 +28,10 @@ public:
     // Plot radius of the last picture, px.
     int plotRadius() const { return plotRadius_; }
 
+    // |Y(l,m)|^2 against theta, once drawn.
+    bool hasDataTable() const override { return pictureDrawn(); }
+    platform::DataTable dataTable() const override;
+
 protected:
     QString describeDrawn() const override;
 

@@ -64,6 +64,7 @@ protected:
     virtual QString describeDrawn() const;
     // The picture now shows the state: its words change.
     void markDrawn();
+    bool pictureDrawn() const { return pictureDrawn_; }
     // For the pictures of the plane through the z axis: what was drawn
     // (kind, state, P pixels per length unit over half sizes W2 and H2 px,
     // the colour classes' normaliser), then markDrawn.

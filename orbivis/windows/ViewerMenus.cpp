@@ -11,6 +11,7 @@
 #include "orbivis/windows/RadialView.h"
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/SphericalView.h"
+#include "platform/DataExport.h"
 #include "platform/HelpViewer.h"
 #include "platform/Hints.h"
 #include "platform/Label.h"
@@ -53,6 +54,7 @@ void ViewerMainWindow::buildMenus() {
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Beyond the classic menu: the active view's picture as a file or on the clipboard.
     platform::addPictureCommands(file, mdiArea_);
+    platform::addDataCommands(file, mdiArea_);
 
     buildParticleMenu();
 

@@ -5,6 +5,7 @@
 #include "platform/Appearance.h"
 #include "platform/CheckBox.h"
 #include "platform/ChildWindowKeys.h"
+#include "platform/DataExport.h"
 #include "platform/Label.h"
 #include "platform/PictureCommands.h"
 #include "platform/ProgramIcon.h"
@@ -54,6 +55,7 @@ ScatteringMainWindow::ScatteringMainWindow(QWidget* parent) : QMainWindow(parent
     buildPanels();
     // Beyond the classic menu: the active window's picture as a file or on the clipboard.
     platform::addPictureCommands(File1, mdiArea_);
+    platform::addDataCommands(File1, mdiArea_);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

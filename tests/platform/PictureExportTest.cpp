@@ -2,6 +2,7 @@
 #include "platform/MdiForm.h"
 #include "platform/PictureExport.h"
 
+#include "common/FileSizeLimit.h"
 #include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
-#include <csignal>
 
 namespace {
 
@@ -39,25 +37,6 @@ QImage noisePicture() {
 }
 
 QImage readPicture(const QString& fileName) { return QImage(fileName).convertToFormat(QImage::Format_RGB32); }
-
-// A full disk, also for root: writing beyond `bytes` fails (EFBIG).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 struct ChooserCall {
     QString caption;
@@ -124,7 +103,7 @@ TEST_F(PictureExportTest, FailureWhileWritingKeepsTheOlderFileAndLeavesNoPart) {
     old.close();
     QString error;
     {
-        const FileSizeLimit diskFull(4096);
+        const testsupport::FileSizeLimit diskFull(4096);
         error = platform::savePicture(noisePicture(), path("graph.png"));
     }
     EXPECT_TRUE(error.startsWith("The picture cannot be saved as")) << error.toStdString();
