@@ -11,6 +11,7 @@
 // Usage: orbivis_pass_timer [--screen WxH] [--passes N] [--started-at NS]
 // (NS: nanoseconds of the realtime clock, e.g. from `date +%s%N`).
 
+#include "OffscreenScreen.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ViewerMainWindow.h"
 
@@ -105,15 +106,7 @@ int main(int argc, char** argv) {
 
     // The offscreen platform with one screen of the wanted size.
     QTemporaryFile config;
-    config.open();
-    config.write(QStringLiteral("{\"screens\": [{\"name\": \"Bench\", \"x\": 0, \"y\": 0, \"width\": %1, "
-                                "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                     .arg(options.width)
-                     .arg(options.height)
-                     .toUtf8());
-    config.flush();
-    const QByteArray platform = "offscreen:configfile=" + config.fileName().toUtf8();
-    setenv("QT_QPA_PLATFORM", platform.constData(), 1);
+    benchsupport::useOffscreenScreen(config, options.width, options.height);
 
     QApplication app(argc, argv);
     const double applicationReady = double(sinceMain.nsecsElapsed()) / 1e6;
