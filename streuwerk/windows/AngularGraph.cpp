@@ -3,6 +3,7 @@
 #include "platform/Appearance.h"
 #include "platform/Label.h"
 #include "platform/numbers/Numbers.h"
+#include "streuwerk/physics/DataTables.h"
 #include "streuwerk/physics/GraphScale.h"
 #include "streuwerk/physics/ScatteringState.h"
 
@@ -188,5 +189,11 @@ QString AngularGraph::describePicture() const {
 }
 
 QStringList AngularGraph::describePictureRows() const { return drawn_ ? graphPictureRows(*drawn_) : QStringList(); }
+
+bool AngularGraph::hasDataTable() const { return drawn_ && holdsCountingResult(scatteringState()); }
+
+platform::DataTable AngularGraph::dataTable() const {
+    return drawn_ ? angularDistributionTable(scatteringState(), *drawn_) : platform::DataTable();
+}
 
 }  // namespace streuwerk

@@ -28,6 +28,9 @@ public:
     // angle.
     QString describePicture() const override;
     QStringList describePictureRows() const override;
+    // The hits per angle, the curve as drawn and the memories' hits.
+    bool hasDataTable() const override;
+    platform::DataTable dataTable() const override;
 
     platform::Bitmap GraphBitmap;
     platform::Bitmap Image1;  // the red formula ~ 1/sin⁴(ϑ/2), 105 x 60

@@ -1,6 +1,7 @@
 #include "streuwerk/windows/PolarDiagram.h"
 
 #include "platform/numbers/Numbers.h"
+#include "streuwerk/physics/DataTables.h"
 #include "streuwerk/physics/PolarLayout.h"
 #include "streuwerk/physics/ScatteringState.h"
 
@@ -147,6 +148,12 @@ QString PolarDiagram::describePicture() const {
 }
 
 QStringList PolarDiagram::describePictureRows() const { return drawn_ ? polarPictureRows(*drawn_) : QStringList(); }
+
+bool PolarDiagram::hasDataTable() const { return drawn_ && holdsCountingResult(scatteringState()); }
+
+platform::DataTable PolarDiagram::dataTable() const {
+    return drawn_ ? polarDiagramTable(scatteringState()) : platform::DataTable();
+}
 
 void PolarDiagram::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {

@@ -26,6 +26,9 @@ public:
     // The bars in words, one row per angle.
     QString describePicture() const override;
     QStringList describePictureRows() const override;
+    // The hits on each side of the beam, per angle.
+    bool hasDataTable() const override;
+    platform::DataTable dataTable() const override;
 
 protected:
     void FormResize() override { Formresize(); }

@@ -1,6 +1,7 @@
 #include "streuwerk/windows/TrajectoryWindow.h"
 
 #include "platform/numbers/Numbers.h"
+#include "streuwerk/physics/DataTables.h"
 #include "streuwerk/physics/TrajectoryIntegrator.h"
 #include "streuwerk/windows/SourceShape.h"
 
@@ -156,6 +157,8 @@ void TrajectoryWindow::koordinatensystem(int impactPosition, int circlePosition)
     drawn_.circleRadiusFm = s.CircleRadius;
     drawn_.lastShot.reset();
     drawn_.family.clear();
+    // Its table keeps the whole path.
+    tabulated_ = drawn_.inFlight ? TabulatedPaths::SingleShot : TabulatedPaths::None;
     announcePictureChanged();
 }
 
@@ -205,6 +208,8 @@ void TrajectoryWindow::beginShot() {
     surfaceCopyMode_ = platform::CopyMode::Invert;
     ScatteringState& s = scatteringState();
     shotWatch_.start(s);
+    shotTrace_.start(s);
+    tabulated_ = TabulatedPaths::SingleShot;
     drawn_.inFlight = shotWatch_.record(s);
     drawn_.flightDistanceFm = shotWatch_.distanceFm();
     drawn_.flightReadoutDegrees = TrajectoryIntegrator(s).runningAngleDegrees();
@@ -235,6 +240,7 @@ bool TrajectoryWindow::shotTick() {
     for (int i = 0; i < s.StepsPerTick; ++i) {
         integrator.step();
         shotWatch_.noteStep(s);
+        shotTrace_.noteStep(s);
     }
     const QPoint at = integrator.screenPosition();
     s.LastScreenX = int16_t(at.x());
@@ -260,6 +266,7 @@ bool TrajectoryWindow::shotTick() {
     update();
 
     if (ended) {
+        shotTrace_.finish();
         drawn_.lastShot = shotWatch_.record(s);
         drawn_.lastShotReadoutDegrees = integrator.runningAngleDegrees();
         drawn_.inFlight.reset();
@@ -274,6 +281,7 @@ bool TrajectoryWindow::shotTick() {
 
 void TrajectoryWindow::beginFamily() {
     drawn_.family.clear();
+    tabulated_ = TabulatedPaths::Family;
     announcePictureChanged();
 }
 
@@ -356,6 +364,24 @@ void TrajectoryWindow::Maushoch() {
 QString TrajectoryWindow::describePicture() const { return describeTrajectoryPicture(drawn_); }
 
 QStringList TrajectoryWindow::describePictureRows() const { return trajectoryPictureRows(drawn_); }
+
+bool TrajectoryWindow::hasDataTable() const {
+    switch (tabulated_) {
+        case TabulatedPaths::SingleShot: return !shotTrace_.points().empty();
+        case TabulatedPaths::Family: return !drawn_.family.empty();
+        case TabulatedPaths::None: break;
+    }
+    return false;
+}
+
+platform::DataTable TrajectoryWindow::dataTable() const {
+    switch (tabulated_) {
+        case TabulatedPaths::SingleShot: return singleShotTable(shotTrace_);
+        case TabulatedPaths::Family: return familyTable(drawn_.family);
+        case TabulatedPaths::None: break;
+    }
+    return platform::DataTable();
+}
 
 void TrajectoryWindow::keyPressEvent(QKeyEvent* event) {
     // The keypad's arrows count as arrows; any other modifier is no drag,

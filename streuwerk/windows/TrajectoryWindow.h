@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/MdiForm.h"
+#include "streuwerk/physics/PathTrace.h"
 #include "streuwerk/physics/TrajectoryInWords.h"
 
 #include <functional>
@@ -59,6 +60,10 @@ public:
     // The view, the source, the shots and the family in words.
     QString describePicture() const override;
     QStringList describePictureRows() const override;
+    // The last single shot step by step, or the last family path by path:
+    // whichever was fired last and is still in the picture.
+    bool hasDataTable() const override;
+    platform::DataTable dataTable() const override;
 
     platform::Bitmap Image1;     // persistent picture
     platform::Canvas PaintBox1;  // drawing surface, on the form's picture
@@ -81,6 +86,11 @@ private:
     // What the view shows, for its words.
     TrajectoryPicture drawn_;
     PathWatch shotWatch_;
+
+    // The numbers of the paths fired last, for the data table.
+    enum class TabulatedPaths { None, SingleShot, Family };
+    TabulatedPaths tabulated_ = TabulatedPaths::None;
+    PathTrace shotTrace_;
 
     // Successive keys continue one drag: where its pointer stands and the
     // source's top it put the source at.
