@@ -63,12 +63,14 @@ QString flightWords(const TrajectoryPicture& picture) {
 QString lastShotWords(const PathRecord& path, double readoutDegrees) {
     return QStringLiteral("Last single shot: impact parameter ") + fmText(path.impactFm) + QStringLiteral(", energy ") +
            energyText(path.energyMeV) + QStringLiteral(", nucleus charge ") + platform::IntText(path.charge) +
-           QStringLiteral(". The read-out shows a scattering angle of ") + degreesText(readoutDegrees) +
            QStringLiteral(
-               " (where the particle stands, seen from the nucleus); its direction of flight left the view ") +
+               ". Where its path ended, the running scattering angle (its position seen from the "
+               "nucleus) was ") +
+           degreesText(readoutDegrees) + QStringLiteral("; its direction of flight left the view ") +
            deflectionWords(path) + QStringLiteral("; the scattering formula gives ") +
-           degreesText(path.formulaDegrees) + QStringLiteral(". Closest approach to the nucleus: ") +
-           fmText(path.closestFm) + QStringLiteral(". ");
+           degreesText(path.formulaDegrees) +
+           QStringLiteral(", as the read-out now shows. Closest approach to the nucleus: ") + fmText(path.closestFm) +
+           QStringLiteral(". ");
 }
 
 QString familyWords(const std::vector<PathRecord>& family) {

@@ -128,6 +128,7 @@ protected:
         }
         firstReadOut = readOuts.first();
         lastReadOut = readOuts.size() > 1 ? readOuts[readOuts.size() - 2] : QString();
+        endReadOut = readOuts.last();  // at the end of the path; the line shows the formula's angle instead
         finalReadOut = path.formulaAngleText();
         return closest;
     }
@@ -136,7 +137,7 @@ protected:
     }
 
     ScatteringState s;
-    QString help, firstReadOut, lastReadOut, finalReadOut;
+    QString help, firstReadOut, lastReadOut, endReadOut, finalReadOut;
 };
 
 TEST_F(HelpNumbers, FormulaAnglesOfTheTableAndTheActivities) {
@@ -155,8 +156,9 @@ TEST_F(HelpNumbers, RunningReadOutOfTheDefaultShot) {
     shoot(200, 4.0, 79, 1600.0);
     EXPECT_EQ(angleOf(firstReadOut), QStringLiteral("170.1"));
     EXPECT_EQ(angleOf(lastReadOut), QStringLiteral("19.5"));
+    EXPECT_EQ(angleOf(endReadOut), QStringLiteral("19.4"));
     EXPECT_EQ(angleOf(finalReadOut), QStringLiteral("16.2"));
-    for (const char* quoted : {"170.1°", "19.5°", "16.2°"})
+    for (const char* quoted : {"170.1°", "19.5°", "19.4°", "16.2°"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(quoted))) << quoted;
 }
 

@@ -121,7 +121,8 @@ TEST_F(PictureWordsTest, TheTrajectoryWordsHoldTheShotsNumbersAndFollowTheView) 
         << shot.toStdString();
     EXPECT_TRUE(shot.contains("deflected upward by ")) << shot.toStdString();
     // The running read-out's last value (at the edge of the view, 3000 fm).
-    EXPECT_TRUE(shot.contains("The read-out shows a scattering angle of 19.4 degrees")) << shot.toStdString();
+    EXPECT_TRUE(shot.contains("the running scattering angle (its position seen from the nucleus) was 19.4 degrees"))
+        << shot.toStdString();
     // The formula's angle is the one the picture's read-out shows.
     ASSERT_EQ(state().AngleText, "scattering angle from formla: 16.2° ");
     EXPECT_TRUE(shot.contains("the scattering formula gives 16.2 degrees")) << shot.toStdString();
