@@ -1,6 +1,7 @@
 #include "common/TestSupport.h"
 #include "platform/HelpViewer.h"
 #include "platform/PersonNames.h"
+#include "streuwerk/physics/DataFile.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/TrajectoryIntegrator.h"
 #include "streuwerk/windows/AboutBox.h"
@@ -183,6 +184,27 @@ TEST(StreuwerkAboutBox, NamesNoPerson) {
         texts += label->text() + QLatin1Char('\n');
     ASSERT_TRUE(texts.contains(QStringLiteral("Streuwerk")));
     EXPECT_EQ(testsupport::personNamesIn(texts + box.windowTitle()), QStringList());
+}
+
+// The help quotes the reader's messages for refused files: they are the
+// program's own words for such files.
+TEST_F(HelpNumbers, TheQuotedMessagesOfARefusedFileAreTheReadersOwn) {
+    SimulationData data;
+    data.totalSimulated = 1000;
+    data.charge = 79;
+    data.chargeKnown = 1;
+    QByteArray lineFeedsOnly = formatDataFile(data);
+    lineFeedsOnly.replace("\r\n", "\n");
+    QList<QByteArray> lines = formatDataFile(data).split('\n');
+    const QByteArray tooShort = lines.mid(0, 200).join('\n') + '\n';
+    lines[4] = "12a\r";  // the fifth line
+    const QByteArray notANumber = lines.join('\n');
+    const QByteArray tooLong = formatDataFile(data) + "0\r\n";
+    for (const QByteArray& text : {lineFeedsOnly, notANumber, tooShort, tooLong}) {
+        const DataFileResult result = parseDataFile(text);
+        ASSERT_FALSE(result.ok());
+        EXPECT_TRUE(help.contains(QLatin1Char('"') + result.error + QLatin1Char('"'))) << result.error.toStdString();
+    }
 }
 
 }  // namespace
