@@ -24,6 +24,27 @@ double CountingSimulation::coulombConstFor(int charge, const ScatteringState& st
     return (2.0 * charge) * state.ElemCharge / 4.0 / std::numbers::pi / state.Epsilon0;
 }
 
+double CountingSimulation::hitChance(int bin, int charge, const ScatteringState& state) {
+    if (bin < 1 || bin > 179)
+        return 0.0;
+    // Angle θ belongs to b = a / tan(θ/2); the bin [k°, k+1°) to the b in
+    // (b(k+1), b(k)], of which b is drawn uniformly from [0, MaxImpact) and
+    // kept with the chance b/MaxImpact · sin 1° / sin k°.
+    const double a = coulombConstFor(charge, state) / kTwiceEnergyEv;
+    const double high = std::min(state.MaxImpact, a / std::tan(bin / kTwiceDegreesPerRadian));
+    const double low = bin + 1 >= 180 ? 0.0 : a / std::tan((bin + 1) / kTwiceDegreesPerRadian);
+    if (high <= low)
+        return 0.0;
+    const double sinOne = std::sin(std::numbers::pi / 180.0);  // as SinOneDegree
+    return sinOne / std::sin(bin * kRadiansPerDegree) * (high * high - low * low) /
+           (2.0 * state.MaxImpact * state.MaxImpact);
+}
+
+int64_t CountingSimulation::particlesUntilEnoughForComparison(int charge, const ScatteringState& state) {
+    const double chance = hitChance(3, charge, state);
+    return chance > 0.0 ? int64_t(std::ceil(1101.0 / chance)) : -1;
+}
+
 void CountingSimulation::simulateParticle(bool& reachedMaximum) {
     ScatteringState& s = state_;
     platform::Random& random = s.RandomGenerator;

@@ -18,6 +18,14 @@ public:
     // K = 2·Z·e/(4π·ε0) in V·m.
     static double coulombConstFor(int charge, const ScatteringState& state);
 
+    // What a run is expected to give, from the sampling and acceptance
+    // rules: the chance that one simulated particle is counted in the bin
+    // k (1..179, both sides together) for the charge Z, and the number of
+    // particles after which the status line is expected to say "enough for
+    // comparison" (the two 3° bins together above 1100 hits).
+    static double hitChance(int bin, int charge, const ScatteringState& state);
+    static int64_t particlesUntilEnoughForComparison(int charge, const ScatteringState& state);
+
     // One batch of ParticlesPerTick particles from a freshly seeded generator.
     // Returns true when a particle found TotalSimulated at its maximum.
     bool runBatch(uint32_t seed);

@@ -39,6 +39,24 @@ protected:
     CountingSimulation simulation{state};
 };
 
+// The expectation the help's run lengths come from is the one the counts
+// above are checked against, for every charge the panel offers.
+TEST_F(CountingSimulationTest, ExpectedHitChanceIsThatOfTheSamplingRules) {
+    for (int charge : {39, 40, 53, 79, 89, 100}) {
+        state.CoulombConst = CountingSimulation::coulombConstFor(charge, state);
+        for (int k : {1, 2, 3, 8, 45, 179})
+            EXPECT_NEAR(CountingSimulation::hitChance(k, charge, state), binProbability(k),
+                        1e-9 * binProbability(k) + 1e-15)
+                << charge << " " << k;
+        const double perParticle = binProbability(3);
+        const int64_t n = CountingSimulation::particlesUntilEnoughForComparison(charge, state);
+        EXPECT_GT(double(n) * perParticle, 1100.0) << charge;
+        EXPECT_LE(double(n - 1) * perParticle, 1101.0) << charge;
+    }
+    EXPECT_EQ(CountingSimulation::hitChance(0, 79, state), 0.0);
+    EXPECT_EQ(CountingSimulation::hitChance(180, 79, state), 0.0);
+}
+
 TEST_F(CountingSimulationTest, CoulombConstantForGold) {
     // 2·79·e/(4π·ε0) = 158 · 1.43998e-9 V·m
     EXPECT_NEAR(state.CoulombConst, 2.27517e-7, 1e-11);

@@ -1,6 +1,7 @@
 #include "common/TestSupport.h"
 #include "platform/HelpViewer.h"
 #include "platform/PersonNames.h"
+#include "streuwerk/physics/CountingSimulation.h"
 #include "streuwerk/physics/DataFile.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/physics/TrajectoryIntegrator.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -184,6 +186,48 @@ TEST(StreuwerkAboutBox, NamesNoPerson) {
         texts += label->text() + QLatin1Char('\n');
     ASSERT_TRUE(texts.contains(QStringLiteral("Streuwerk")));
     EXPECT_EQ(testsupport::personNamesIn(texts + box.windowTitle()), QStringList());
+}
+
+// Thousands as the help writes them: "966 000".
+QString thousands(int64_t particles) {
+    const int64_t rounded = (particles + 500) / 1000;
+    return QStringLiteral("%1 000").arg(rounded);
+}
+
+// How long each memory of the hidden-charge exercise must run, and what
+// the 4° and 8° bins hold: from the counting rules, as the help quotes them.
+TEST_F(HelpNumbers, RunLengthsOfTheHiddenChargeExerciseAndTheBinsOfActivity7) {
+    QString row;
+    for (int charge : {40, 45, 50, 55, 60, 65, 70, 75, 79, 85, 89})
+        row += QStringLiteral("<td>") + thousands(CountingSimulation::particlesUntilEnoughForComparison(charge, s)) +
+               QStringLiteral("</td>");
+    EXPECT_TRUE(help.contains(QStringLiteral("<th>particles</th>") + row)) << row.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("for Z = 79 after about ") +
+                              thousands(CountingSimulation::particlesUntilEnoughForComparison(79, s)) +
+                              QStringLiteral(" particles")));
+
+    // With 300 000 particles a memory needs both 3° bins above 1000 hits.
+    int largestFailing = 0, failing = 0;
+    for (int charge = 40; charge <= 89; ++charge) {
+        if (300000.0 * CountingSimulation::hitChance(3, charge, s) <= 1000.0) {
+            largestFailing = charge;
+            ++failing;
+        }
+    }
+    EXPECT_TRUE(help.contains(QStringLiteral("every hidden charge up to about %1").arg(largestFailing)));
+    EXPECT_NEAR(failing, 30, 2) << "\"some 30 of the 50\"";
+
+    const double perMillion8 = 1e6 * CountingSimulation::hitChance(8, 79, s);
+    const double ratio = CountingSimulation::hitChance(4, 79, s) / CountingSimulation::hitChance(8, 79, s);
+    EXPECT_TRUE(help.contains(QStringLiteral("a ratio of about %1 between 4° and 8°").arg(ratio, 0, 'f', 1)));
+    EXPECT_TRUE(help.contains(QStringLiteral("about %1 hits per million").arg(std::lround(perMillion8))));
+    EXPECT_TRUE(help.contains(QStringLiteral("about %1 % (1/√%2)")
+                                  .arg(std::lround(100.0 / std::sqrt(perMillion8)))
+                                  .arg(std::lround(perMillion8))));
+    const double hitsAt300k = 0.3 * perMillion8;
+    EXPECT_TRUE(help.contains(QStringLiteral("after 300 000 (about %1 hits) about %2 %")
+                                  .arg(std::lround(hitsAt300k))
+                                  .arg(std::lround(100.0 / std::sqrt(hitsAt300k)))));
 }
 
 // The help quotes the reader's messages for refused files: they are the
