@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -132,6 +133,19 @@ TEST_P(HelpDocumentTest, EveryPictureExistsAndIsAPicture) {
         EXPECT_FALSE(image.isNull()) << qPrintable(name);
         EXPECT_FALSE(viewer.loadResource(QTextDocument::ImageResource, picture).isNull()) << qPrintable(name);
     }
+}
+
+// A reader who cannot see a picture gets its words.
+TEST_P(HelpDocumentTest, EveryPictureHasAnAltText) {
+    const QString html = rawText(url);
+    const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"));
+    const QRegularExpression alt(QStringLiteral("\\balt=\"([^\"]{12,})\""));
+    int images = 0;
+    for (const QRegularExpressionMatch& tag : image.globalMatch(html)) {
+        ++images;
+        EXPECT_TRUE(alt.match(tag.captured()).hasMatch()) << tag.captured().toStdString();
+    }
+    EXPECT_EQ(images, int(parts.pictures.size())) << "every picture Qt shows is an <img> tag";
 }
 
 TEST_P(HelpDocumentTest, NamesNoPerson) {
