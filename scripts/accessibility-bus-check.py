@@ -62,9 +62,12 @@ WALKS = {
 }
 
 
-def find_application(name, pid, seconds=30):
+def find_application(name, process, seconds=30):
+    pid = process.pid
     deadline = time.time() + seconds
     while time.time() < deadline:
+        if process.poll() is not None:
+            return None  # it ended before it showed up (no screen yet)
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             try:
@@ -73,7 +76,7 @@ def find_application(name, pid, seconds=30):
             except Exception:
                 pass
         time.sleep(0.3)
-    sys.exit(f"{name}: the program did not appear on the accessibility bus")
+    return None
 
 
 def walk(node, path, found, depth=0):
@@ -156,10 +159,17 @@ def focus_window(title):
 def main():
     program, name = sys.argv[1], sys.argv[2]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=env)
+    # A program that ends at once (the screen not ready) is started again.
+    for attempt in range(3):
+        process = subprocess.Popen([program], env=env)
+        app = find_application(name, process)
+        if app is not None or process.poll() is None:
+            break
+        time.sleep(2)
     failures = 0
     try:
-        app = find_application(name, process.pid)
+        if app is None:
+            sys.exit(f"{name}: the program did not appear on the accessibility bus")
         main_title, steps = WALKS[name]
         time.sleep(1.5)
         for title, keys, window in steps:

@@ -15,6 +15,11 @@ done
 export RUNTIME_LAUNCHER="$launcher" CHECK_SCRIPT="$here/accessibility-bus-check.py"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 exec xvfb-run -a -s "-screen 0 1600x900x24" dbus-run-session -- bash -c '
+  # The virtual screen may take a moment to accept clients on a busy machine.
+  for attempt in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.2
+  done
   "$RUNTIME_LAUNCHER" --launch-immediately &
   launcher=$!
   sleep 1
