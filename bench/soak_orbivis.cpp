@@ -5,11 +5,11 @@
 // Usage (screen default 1920x1080): soak_orbivis [--minutes M] [--report-seconds S] [--screen WxH]
 
 #include "OffscreenScreen.h"
+#include "SilentNotifier.h"
 #include "SoakSupport.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
-#include "platform/Notifier.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,24 +20,12 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-class SilentNotifier final : public platform::Notifier {
-public:
-    void beep() override {}
-    void information(const QString&, const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return true; }
-    void error(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     const soak::Options options = soak::readOptions(argc, argv);
     QTemporaryFile screenConfig;
     benchsupport::useOffscreenScreen(screenConfig, options.width, options.height);
     QApplication app(argc, argv);
-    SilentNotifier notifier;
+    soak::SilentNotifier notifier;
     platform::setNotifier(&notifier);
     orbivis::ViewerMainWindow* window = orbivis::StartOrbivis();
     window->showMaximized();

@@ -8,8 +8,8 @@
 // Usage (screen default 1920x1080): soak_streuwerk [--minutes M] [--report-seconds S] [--screen WxH]
 
 #include "OffscreenScreen.h"
+#include "SilentNotifier.h"
 #include "SoakSupport.h"
-#include "platform/Notifier.h"
 #include "streuwerk/physics/ScatteringState.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
 #include "streuwerk/windows/SimulationPanel.h"
@@ -27,15 +27,6 @@
 #include <string>
 
 namespace {
-
-// Messages are answered at once; nobody is there to read them.
-class SilentNotifier final : public platform::Notifier {
-public:
-    void beep() override {}
-    void information(const QString&, const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return true; }
-    void error(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
-};
 
 // The counts' invariants: no bin below 0, no pair of sides beyond 32
 // bits, the total within 0 .. 2 000 000 000, and every running tick adding
@@ -101,7 +92,7 @@ int main(int argc, char** argv) {
     QTemporaryFile screenConfig;
     benchsupport::useOffscreenScreen(screenConfig, options.width, options.height);
     QApplication app(argc, argv);
-    SilentNotifier notifier;
+    soak::SilentNotifier notifier;
     platform::setNotifier(&notifier);
     streuwerk::ScatteringMainWindow* main = streuwerk::CreateStreuwerk();
     main->showMaximized();
