@@ -1,3 +1,4 @@
+#include "StreuwerkWindowFixture.h"
 #include "common/TestSupport.h"
 #include "platform/Edit.h"
 #include "platform/Hints.h"
@@ -188,14 +189,10 @@ TEST_F(DemoAnimationTest, TinyAndEmptyPicturesAreSafe) {
 
 // ---- the windows and the panel
 
-class AnimationWindowTest : public ::testing::Test {
+class AnimationWindowTest : public StreuwerkWindowFixture {
 protected:
     void SetUp() override {
-        main = CreateStreuwerk();
-        main->Timer1->stop();  // the tests drive the ticks
-        main->showNormal();
-        main->resize(1400, 900);
-        QApplication::processEvents();
+        StreuwerkWindowFixture::SetUp();
         setup = main->trickFilmwindow;
         screen = main->szintillation;
         ASSERT_NE(setup, nullptr);
@@ -205,13 +202,6 @@ protected:
         state().RandomGenerator.setSeed(4711);
         redOfLabels = countColor(setup->picture, platform::clRed);
     }
-
-    void TearDown() override {
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static ScatteringState& state() { return scatteringState(); }
 
     // Timer ticks until a particle that meets the screen is in flight.
     bool tickUntilFlashOnScreen() {
@@ -227,7 +217,6 @@ protected:
     int redOnSetup() const { return countColor(setup->picture, platform::clRed) - redOfLabels; }
     int limeOnScreen() const { return countColor(screen->picture, platform::clLime); }
 
-    ScatteringMainWindow* main = nullptr;
     AnimationWindow* setup = nullptr;
     ScintillationScreen* screen = nullptr;
     int redOfLabels = 0;

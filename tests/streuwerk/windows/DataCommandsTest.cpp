@@ -3,6 +3,7 @@
 // shot step by step or the last family path by path; without numbers the
 // commands are off.
 
+#include "StreuwerkWindowFixture.h"
 #include "common/TestSupport.h"
 #include "platform/MdiForm.h"
 #include "platform/numbers/DataTable.h"
@@ -38,8 +39,6 @@ namespace {
 
 using testsupport::find;
 
-ScatteringState& state() { return scatteringState(); }
-
 // The separator the copy uses: the desktop's, when it is one character.
 QChar desktopDecimalPoint() {
     const QString point = QLocale::system().decimalPoint();
@@ -60,22 +59,12 @@ double cellValue(const QString& cell) {
     return text.replace(desktopDecimalPoint(), QLatin1Char('.')).toDouble();
 }
 
-class DataCommandsTest : public ::testing::Test {
+class DataCommandsTest : public StreuwerkWindowFixture {
 protected:
     void SetUp() override {
-        main = CreateStreuwerk();
-        main->Timer1->stop();  // the tests drive the ticks
-        main->showNormal();
-        main->resize(1400, 900);
-        QApplication::processEvents();
+        StreuwerkWindowFixture::SetUp();
         copy = find<QAction>(main, "CopyData1");
         save = find<QAction>(main, "SaveData1");
-    }
-
-    void TearDown() override {
-        platform::setFileChooser({});
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void activate(platform::MdiForm* form) {
@@ -109,7 +98,6 @@ protected:
         return clipboardCells();
     }
 
-    ScatteringMainWindow* main = nullptr;
     QAction* copy = nullptr;
     QAction* save = nullptr;
     QTemporaryDir folder;

@@ -1,3 +1,4 @@
+#include "StreuwerkWindowFixture.h"
 #include "common/TestSupport.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
@@ -30,25 +31,13 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace streuwerk {
 namespace {
 
-ScatteringState& state() { return scatteringState(); }
-
-class DataMenuTest : public ::testing::Test {
+class DataMenuTest : public StreuwerkWindowFixture {
 protected:
     void SetUp() override {
-        main = CreateStreuwerk();
-        main->Timer1->stop();  // the tests drive the ticks
-        main->showNormal();
-        main->resize(1200, 800);
-        state().SpeedTested = true;  // the one-second speed test is tested on its own
-        state().ParticlesPerTick = 3000;
-        main->Simulation->trigger();
+        StreuwerkWindowFixture::SetUp();
+        enterSimulationMode(3000);
         state().ChargeKnown = 1;  // as the speed test leaves it
         QApplication::processEvents();
-    }
-
-    void TearDown() override {
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Runs `answer` on the modal dialog that `action` opens.
@@ -154,7 +143,6 @@ protected:
     }
 
     testsupport::RecordingNotifier notifier;
-    ScatteringMainWindow* main = nullptr;
 };
 
 TEST_F(DataMenuTest, AFirstTransferAsksNothingALaterOneAsksAndCancelKeepsTheMemory) {

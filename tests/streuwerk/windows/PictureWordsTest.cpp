@@ -2,6 +2,7 @@
 // description and the list items of each child window), and the keys that
 // do on the pictures what the mouse does.
 
+#include "StreuwerkWindowFixture.h"
 #include "common/AccessibleTree.h"
 #include "common/TestSupport.h"
 #include "platform/ScrollBar.h"
@@ -41,8 +42,6 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace streuwerk {
 namespace {
 
-ScatteringState& state() { return scatteringState(); }
-
 QString description(QWidget* form) {
     return QAccessible::queryAccessibleInterface(form)->text(QAccessible::Description);
 }
@@ -53,34 +52,8 @@ QStringList listItems(QWidget* form) { return testsupport::listItemNames(form); 
 // The number in a read-out such as "scattering angle from formla: 16.2° ".
 QString readoutNumber(const QString& readout) { return readout.section(QLatin1Char(':'), 1).chopped(2).trimmed(); }
 
-class PictureWordsTest : public ::testing::Test {
+class PictureWordsTest : public StreuwerkWindowFixture {
 protected:
-    void SetUp() override {
-        main = CreateStreuwerk();
-        main->Timer1->stop();  // the tests drive the ticks
-        main->showNormal();
-        main->resize(1400, 900);
-        QApplication::processEvents();
-    }
-
-    void TearDown() override {
-        platform::setFileChooser({});
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void enterTrajectoryMode() {
-        main->Berechnung->trigger();
-        QApplication::processEvents();
-        ASSERT_TRUE(main->Berechnungwindow);
-    }
-
-    void shootToEnd() {
-        main->SpeedPanel->BitBtn3->click();
-        for (int tick = 0; state().TrajectoryRunning && tick < 100000; ++tick)
-            main->Timer1Timer();
-    }
-
     // Gives the trajectory form the keyboard, as activating its window does.
     QWidget* focusTrajectoryForm() {
         main->activateWindow();
@@ -89,7 +62,6 @@ protected:
         return QApplication::focusWidget();
     }
 
-    ScatteringMainWindow* main = nullptr;
     testsupport::RecordingNotifier notifier;
 };
 

@@ -1,6 +1,7 @@
 // The child windows of the scattering program over their life: closed by the
 // person while their mode goes on, and the panel controls that act on them.
 
+#include "StreuwerkWindowFixture.h"
 #include "common/TestSupport.h"
 #include "platform/MdiForm.h"
 #include "platform/RadioGroup.h"
@@ -23,23 +24,11 @@ using namespace streuwerk;
 
 namespace {
 
-class WindowLifeTest : public ::testing::Test {
+class WindowLifeTest : public StreuwerkWindowFixture {
 protected:
-    void SetUp() override {
-        main = CreateStreuwerk();
-        main->Timer1->stop();  // the tests drive the ticks
-        main->showNormal();
-        main->resize(1200, 800);
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete main;
-        flushDeletes();
-    }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     testsupport::RecordingNotifier notifier;
-    ScatteringMainWindow* main = nullptr;
 };
 
 TEST_F(WindowLifeTest, F6BringsBackAClosedTrajectoryWindowAndItsShotsWork) {
