@@ -294,8 +294,10 @@ void TrajectoryWindow::drawFamilyPath() {
     PathWatch watch;
     watch.start(s);
     do {
-        if (insideView(s.LastScreenX, s.LastScreenY, w, h))
-            c.moveTo(s.LastScreenX, s.LastScreenY);
+        const QPoint from(s.LastScreenX, s.LastScreenY);
+        const bool fromInside = insideView(from.x(), from.y(), w, h);
+        if (fromInside)
+            c.moveTo(from.x(), from.y());
         c.pen.style = PenStyle::Solid;
         c.pen.color = s.PenColor;
         c.pen.width = s.PenWidth;
@@ -304,8 +306,15 @@ void TrajectoryWindow::drawFamilyPath() {
         const QPoint at = integrator.screenPosition();
         s.LastScreenX = int16_t(at.x());
         s.LastScreenY = int16_t(at.y());
-        if (insideView(s.LastScreenX, s.LastScreenY, w, h))
+        if (insideView(s.LastScreenX, s.LastScreenY, w, h)) {
+            // A path that comes into the view starts at its own last point
+            // (the canvas clips it), not where the pen stopped last: that is
+            // the end of the path before, and the line from there would
+            // belong to no path.
+            if (!fromInside)
+                c.moveTo(from.x(), from.y());
             c.lineTo(s.LastScreenX, s.LastScreenY);
+        }
     } while (!integrator.finished());
     update();
     drawn_.family.push_back(watch.record(s));

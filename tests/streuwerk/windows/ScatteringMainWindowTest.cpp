@@ -1,9 +1,12 @@
+#include "StreuwerkWindowFixture.h"
 #include "common/TestSupport.h"
+#include "platform/Canvas.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/MdiForm.h"
 #include "platform/ScrollBar.h"
 #include "streuwerk/physics/ScatteringState.h"
+#include "streuwerk/physics/TrajectoryIntegrator.h"
 #include "streuwerk/windows/AngularGraph.h"
 #include "streuwerk/windows/AnimationPanel.h"
 #include "streuwerk/windows/ScatteringMainWindow.h"
@@ -24,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace streuwerk {
 namespace {
@@ -33,22 +38,8 @@ using platform::TColor;
 using testsupport::countColor;
 using testsupport::pixelAt;
 
-class StreuwerkWindowTest : public ::testing::Test {
+class StreuwerkWindowTest : public StreuwerkWindowFixture {
 protected:
-    void SetUp() override {
-        main = CreateStreuwerk();
-        main->Timer1->stop();  // the tests drive the ticks
-        // A known size, whatever the test screen is.
-        main->showNormal();
-        main->resize(1400, 900);
-        QApplication::processEvents();
-    }
-
-    void TearDown() override {
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Names of the child windows that exist in the MDI area.
@@ -60,32 +51,6 @@ protected:
         names.sort();
         return names;
     }
-
-    void enterTrajectoryMode() {
-        main->Berechnung->trigger();
-        ASSERT_TRUE(main->Berechnungwindow);
-    }
-
-    // Single shot to its end, tick by tick; returns the ticks.
-    int shootToEnd() {
-        main->SpeedPanel->BitBtn3->click();
-        int ticks = 0;
-        while (state().TrajectoryRunning && ticks < 100000) {
-            main->Timer1Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
-
-    void enterSimulationMode(int16_t batch) {
-        state().SpeedTested = true;  // the one-second speed test is tested on its own
-        state().ParticlesPerTick = batch;
-        main->Simulation->trigger();
-    }
-
-    static ScatteringState& state() { return scatteringState(); }
-
-    ScatteringMainWindow* main = nullptr;
 };
 
 TEST_F(StreuwerkWindowTest, StartsInAnimationMode) {
@@ -240,6 +205,54 @@ TEST_F(StreuwerkWindowTest, FamilyDrawsSeventeenDistinctStartingLines) {
     EXPECT_EQ(*rows.begin(), state().NucleusY - int(std::lround(400 * state().PixelsPerFm)));
     EXPECT_EQ(*rows.rbegin(), state().NucleusY + int(std::lround(400 * state().PixelsPerFm)));
     EXPECT_TRUE(state().AngleText.isEmpty());
+}
+
+// In a view narrower than 1.5 times its height the paths start left of it
+// and come in at its left edge, each by itself: no line joins a path to
+// the place where the one before left the view.
+TEST_F(StreuwerkWindowTest, FamilyPathsThatStartOutsideANarrowViewAreNotJoined) {
+    main->resize(700, 900);
+    QApplication::processEvents();
+    enterTrajectoryMode();
+    ScatteringState& s = state();
+    ASSERT_LT(s.NucleusX - 1200 * s.PixelsPerFm, 0.0) << "the paths must start outside the view";
+    constexpr platform::TColor kPathColour = 0x20C0F0;  // a colour nothing else in the view has
+    s.PenColor = kPathColour;
+    s.PenWidth = 1;
+    const double energy = main->SpeedPanel->ScrollBar2->position() / 10.0;
+    ScatteringState replay = s;
+    main->SpeedPanel->BitBtn4->click();
+
+    // The 21 paths computed again, and every pixel next to one of them.
+    std::set<std::pair<int, int>> nearPaths;
+    auto markNear = [&nearPaths](QPoint p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                nearPaths.insert({p.x() + dx, p.y() + dy});
+    };
+    TrajectoryIntegrator integrator(replay);
+    for (int i = -10; i <= 10; ++i) {
+        integrator.startFamilyPath(std::clamp(50.0 * i, -400.0, 400.0), energy);
+        QPoint last = integrator.screenPosition();
+        do {
+            integrator.step();
+            const QPoint at = integrator.screenPosition();
+            for (const QPoint& p : platform::linePixels(last, at))
+                markNear(p);
+            markNear(at);
+            last = at;
+        } while (!integrator.finished());
+    }
+    const QImage& picture = main->Berechnungwindow->Image1.image;
+    int drawn = 0, stray = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (platform::fromQRgb(picture.pixel(x, y)) == kPathColour) {
+                ++drawn;
+                stray += nearPaths.count({x, y}) == 0;
+            }
+    EXPECT_GT(drawn, 2000);
+    EXPECT_EQ(stray, 0);
 }
 
 TEST_F(StreuwerkWindowTest, ZoomStopsAtOneHundredAndAtSixtyFourHundredFemtometres) {
