@@ -1,30 +1,68 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/Notifier.h"
+#include "platform/PrintToFit.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QToolButton>
 
 static void initHelpResources() { Q_INIT_RESOURCE(help); }
 
 namespace platform {
 
 namespace {
-constexpr int kFindMargin = 3;  // px around the find field
+
+constexpr int kFindMargin = 3;  // px around the top row
+
+const QString kGerman = QStringLiteral("de");
+const QString kEnglish = QStringLiteral("en");
+
+// The English pages lie in the help folder, their German versions in its
+// "de" folder under the same names.
+QString pagePath(const QString& fileName, const QString& language) {
+    return (language == kGerman ? QStringLiteral("/help/de/") : QStringLiteral("/help/")) + fileName;
+}
+
+QString& chosenLanguage() {
+    static QString language;  // empty: the desktop's
+    return language;
+}
+
 }  // namespace
 
-QString helpResource(const QString& helpFile) {
+QString helpLanguageFor(const QLocale& desktop) {
+    // The languages the desktop shows its texts in come first; its number
+    // format may be set apart from them.
+    const QStringList languages = desktop.uiLanguages();
+    const bool german = languages.isEmpty() ? desktop.language() == QLocale::German
+                                            : languages.first().startsWith(kGerman, Qt::CaseInsensitive);
+    return german ? kGerman : kEnglish;
+}
+
+QString helpLanguage() { return chosenLanguage().isEmpty() ? helpLanguageFor(QLocale::system()) : chosenLanguage(); }
+
+void setHelpLanguage(const QString& language) { chosenLanguage() = language; }
+
+QString helpResource(const QString& helpFile, const QString& language) {
     initHelpResources();
     const QString base = QFileInfo(helpFile).completeBaseName().toLower();
     if (base.isEmpty())
         return QString();
-    const QString path = QStringLiteral(":/help/") + base + QStringLiteral(".html");
-    return QFile::exists(path) ? path : QString();
+    const QString fileName = base + QStringLiteral(".html");
+    const QString wanted = QStringLiteral(":") + pagePath(fileName, language.isEmpty() ? helpLanguage() : language);
+    if (QFile::exists(wanted))
+        return wanted;
+    const QString english = QStringLiteral(":") + pagePath(fileName, kEnglish);
+    return QFile::exists(english) ? english : QString();
 }
 
 HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
@@ -33,7 +71,6 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     findField_ = new QLineEdit(this);
     findField_->setObjectName(QStringLiteral("FindField"));
-    findField_->setPlaceholderText(QStringLiteral("Find in this page (Ctrl+F; Enter: next, Shift+Enter: back)"));
     findField_->setClearButtonEnabled(true);
     findField_->installEventFilter(this);
     connect(findField_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -44,8 +81,29 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent) {
         setTextCursor(cursor);
         findText(text);
     });
-    resize(640, 560);
-    placeFindField();
+
+    languageButton_ = new QToolButton(this);
+    languageButton_->setObjectName(QStringLiteral("LanguageButton"));
+    connect(languageButton_, &QToolButton::clicked, this, &HelpViewer::switchLanguage);
+    printButton_ = new QToolButton(this);
+    printButton_->setObjectName(QStringLiteral("PrintButton"));
+    connect(printButton_, &QToolButton::clicked, this, [this] { printPage(applicationPrinter()); });
+    connect(this, &QTextBrowser::sourceChanged, this, &HelpViewer::followShownLanguage);
+    followShownLanguage(QUrl());
+
+    resize(defaultSize());
+    placeTopRow();
+}
+
+// Wide enough for the help's widest pictures, which are shown at their own
+// size, as far as the screen allows.
+QSize HelpViewer::defaultSize() const {
+    const QSize wanted(1200, 760);
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return wanted;
+    const QSize available = shown->availableSize();
+    return wanted.boundedTo(QSize(available.width() * 9 / 10, available.height() * 85 / 100));
 }
 
 bool HelpViewer::showContents(const QString& helpFile) {
@@ -56,7 +114,8 @@ bool HelpViewer::showContents(const QString& helpFile) {
     }
     currentFile_ = helpFile;
     setSource(QUrl(QStringLiteral("qrc") + resource));
-    setWindowTitle(documentTitle().isEmpty() ? helpFile : documentTitle());
+    if (documentTitle().isEmpty())
+        setWindowTitle(helpFile);
     show();
     raise();
     activateWindow();
@@ -80,24 +139,82 @@ bool HelpViewer::findText(const QString& text, bool backward) {
     return false;
 }
 
-void HelpViewer::resizeEvent(QResizeEvent* event) {
-    QTextBrowser::resizeEvent(event);
-    placeFindField();
+namespace {
+QString languageOf(const QUrl& page) {
+    return page.path().startsWith(pagePath(QString(), kGerman)) ? kGerman : kEnglish;
+}
+}  // namespace
+
+QString HelpViewer::shownLanguage() const { return languageOf(source()); }
+
+void HelpViewer::switchLanguage() {
+    const QString other = shownLanguage() == kGerman ? kEnglish : kGerman;
+    setHelpLanguage(other);
+    QUrl url = source();
+    const QString path = pagePath(QFileInfo(url.path()).fileName(), other);
+    if (url.isEmpty() || !QFile::exists(QStringLiteral(":") + path))
+        return;
+    url.setPath(path);
+    setSource(url);  // the fragment takes the page to the same heading
 }
 
-void HelpViewer::placeFindField() {
+bool HelpViewer::printPage(QPrinter& printer) { return printDocument(*document(), this, printer); }
+
+// The window's own texts follow the language of the page shown (`shown`:
+// source() still names the page before while the change is reported).
+void HelpViewer::followShownLanguage(const QUrl& shown) {
+    const bool german = languageOf(shown) == kGerman;
+    const QString fileName = QFileInfo(shown.path()).fileName();
+    languageButton_->setText(german ? QStringLiteral("English") : QStringLiteral("Deutsch"));
+    languageButton_->setToolTip(german ? QStringLiteral("Diese Seite auf Englisch zeigen")
+                                       : QStringLiteral("Show this page in German"));
+    languageButton_->setAccessibleName(languageButton_->toolTip());
+    languageButton_->setEnabled(!fileName.isEmpty() &&
+                                QFile::exists(QStringLiteral(":") + pagePath(fileName, german ? kEnglish : kGerman)));
+    printButton_->setText(german ? QStringLiteral("Drucken...") : QStringLiteral("Print..."));
+    printButton_->setToolTip(german ? QStringLiteral("Diese Seite drucken (Strg+P)")
+                                    : QStringLiteral("Print this page (Ctrl+P)"));
+    printButton_->setAccessibleName(printButton_->toolTip());
+    findField_->setPlaceholderText(
+        german ? QStringLiteral("Auf dieser Seite suchen (Strg+F; Eingabe: weiter, Umschalt+Eingabe: zurück)")
+               : QStringLiteral("Find in this page (Ctrl+F; Enter: next, Shift+Enter: back)"));
+    findField_->setAccessibleName(german ? QStringLiteral("Auf dieser Seite suchen")
+                                         : QStringLiteral("Find in this page"));
+    if (!documentTitle().isEmpty())
+        setWindowTitle(documentTitle());
+    placeTopRow();
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event) {
+    QTextBrowser::resizeEvent(event);
+    placeTopRow();
+}
+
+// The find field, then the language and print buttons, beside the vertical
+// scroll bar, which runs the whole height.
+void HelpViewer::placeTopRow() {
     const int height = findField_->sizeHint().height();
     setViewportMargins(0, height + 2 * kFindMargin, 0, 0);
-    // Beside the vertical scroll bar, which runs the whole height.
     const QRect inside = contentsRect();
-    const int width = inside.width() - 2 * kFindMargin - verticalScrollBar()->sizeHint().width();
-    findField_->setGeometry(inside.left() + kFindMargin, inside.top() + kFindMargin, width, height);
+    int right = inside.right() + 1 - kFindMargin - verticalScrollBar()->sizeHint().width();
+    for (QToolButton* button : {printButton_, languageButton_}) {
+        const int width = button->sizeHint().width();
+        right -= width;
+        button->setGeometry(right, inside.top() + kFindMargin, width, height);
+        right -= kFindMargin;
+    }
+    findField_->setGeometry(inside.left() + kFindMargin, inside.top() + kFindMargin,
+                            right - inside.left() - kFindMargin, height);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Find)) {
         findField_->setFocus();
         findField_->selectAll();
+        return;
+    }
+    if (event->matches(QKeySequence::Print)) {
+        printPage(applicationPrinter());
         return;
     }
     QTextBrowser::keyPressEvent(event);

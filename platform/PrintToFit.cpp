@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -56,20 +60,46 @@ bool printPage(QWidget* widget, QPrinter& printer) {
     return true;
 }
 
-}  // namespace
-
-bool printWidgetToFit(QWidget* widget, QPrinter& printer) {
+// Prints through `print` on the printer or, when no printer is installed,
+// on a PDF file that the person chooses.
+bool printOnPrinterOrPdf(QWidget* parent, QPrinter& printer, const std::function<bool(QPrinter&)>& print) {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     if (toFile || !QPrinterInfo::availablePrinters().isEmpty())
-        return printPage(widget, printer);
-    const QString pdfFile = choosePdfFile(widget);
+        return print(printer);
+    const QString pdfFile = choosePdfFile(parent);
     if (pdfFile.isEmpty())
         return false;
     printer.setOutputFileName(pdfFile);
-    const bool printed = printPage(widget, printer);
+    const bool printed = print(printer);
     // The next print asks again rather than overwrite this file unasked.
     printer.setOutputFileName(QString());
     return printed;
+}
+
+bool printDocumentPages(const QTextDocument& document, QPrinter& printer) {
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty())
+        QFile::remove(file);  // so that a file left from before does not look like this print
+    document.print(&printer);
+    // QTextDocument::print says nothing when the printer or file refused.
+    const bool printed = file.isEmpty() ? printer.printerState() != QPrinter::Error : QFileInfo(file).size() > 0;
+    if (!printed) {
+        notifier().error(
+            file.isEmpty() ? QStringLiteral("The printer cannot be used.")
+                           : QStringLiteral("The file \"%1\" cannot be written.").arg(QDir::toNativeSeparators(file)));
+    }
+    return printed;
+}
+
+}  // namespace
+
+bool printWidgetToFit(QWidget* widget, QPrinter& printer) {
+    return printOnPrinterOrPdf(widget, printer, [widget](QPrinter& target) { return printPage(widget, target); });
+}
+
+bool printDocument(const QTextDocument& document, QWidget* parent, QPrinter& printer) {
+    return printOnPrinterOrPdf(parent, printer,
+                               [&document](QPrinter& target) { return printDocumentPages(document, target); });
 }
 
 QPrinter& applicationPrinter() {

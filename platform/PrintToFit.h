@@ -4,6 +4,7 @@
 #include <QSize>
 
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace platform {
@@ -19,6 +20,11 @@ QRect fitToPage(QSize image, QRect page);
 // cancels that choice, or (with an error box) when the page cannot be
 // printed.
 bool printWidgetToFit(QWidget* widget, QPrinter& printer);
+
+// Prints a text document on as many pages as it needs, with the same rule
+// for a missing printer; false when the person cancels or (with an error
+// box) when the printer or the file refused.
+bool printDocument(const QTextDocument& document, QWidget* parent, QPrinter& printer);
 
 // The application's printer, chosen by the printer set-up dialog.
 QPrinter& applicationPrinter();

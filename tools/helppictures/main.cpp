@@ -4,7 +4,10 @@
 //
 //   helppictures orbivis <folder>
 //   helppictures streuwerk <folder>
+//   helppictures diagrams <folder>
 
+#include "Diagrams.h"
+#include "OffscreenScreen.h"
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/MdiForm.h"
 #include "platform/Notifier.h"
@@ -24,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -278,16 +282,26 @@ void streuwerkPictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     if (argc != 3)
-        fail(QStringLiteral("usage: helppictures orbivis|streuwerk <folder>"));
+        fail(QStringLiteral("usage: helppictures orbivis|streuwerk|diagrams <folder>"));
+    const QByteArray program(argv[1]);
+    // Orbivis places its formula window at two thirds of the screen's width:
+    // on a screen 1120 wide the widest formulas of n = 3 fit beside it.
+    QTemporaryFile screenConfig;
+    if (program == "orbivis")
+        benchsupport::useOffscreenScreen(screenConfig, 1120, 800);
+    else
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     outputFolder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(outputFolder);
     AgreeingNotifier agreeing;
     platform::setNotifier(&agreeing);
 
-    const QByteArray program(argv[1]);
+    if (program == "diagrams") {
+        drawDiagrams([](const QImage& picture, const char* file) { save(picture, file); });
+        return 0;
+    }
     if (program == "orbivis") {
         orbivisPictures();
         return 0;

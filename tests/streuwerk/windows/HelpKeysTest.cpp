@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override {
         platform::helpViewer().close();
+        platform::setHelpLanguage(QStringLiteral("en"));
         delete main;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -58,14 +59,22 @@ protected:
     ScatteringMainWindow* main = nullptr;
 };
 
-TEST_F(HelpKeysTest, F1ShowsTheProgramHelpAndCtrlF1TheCompendiumInEveryMode) {
+TEST_F(HelpKeysTest, F1ShowsTheProgramHelpAndCtrlF1TheCompendiumInEveryModeAndLanguage) {
+    const struct {
+        const char* language;
+        const char* title;
+    } languages[] = {{"en", "Streuwerk – Help"}, {"de", "Streuwerk – Hilfe"}};
     QAction* const modes[] = {main->Trickfil1, main->Berechnung, main->Simulation};
-    for (QAction* mode : modes) {
-        SCOPED_TRACE(mode->objectName().toStdString());
-        mode->trigger();
-        EXPECT_EQ(press(), QStringLiteral("streuwerk.html"));
-        EXPECT_EQ(platform::helpViewer().documentTitle(), QStringLiteral("Streuwerk – Help"));
-        EXPECT_EQ(press(Qt::ControlModifier), QStringLiteral("kompenda.html"));
+    for (const auto& language : languages) {
+        platform::setHelpLanguage(QLatin1String(language.language));
+        for (QAction* mode : modes) {
+            SCOPED_TRACE(mode->objectName().toStdString() + " " + language.language);
+            mode->trigger();
+            EXPECT_EQ(press(), QStringLiteral("streuwerk.html"));
+            EXPECT_EQ(platform::helpViewer().documentTitle(), QString::fromUtf8(language.title));
+            EXPECT_EQ(press(Qt::ControlModifier), QStringLiteral("kompenda.html"));
+            EXPECT_EQ(platform::helpViewer().shownLanguage(), QLatin1String(language.language));
+        }
     }
     EXPECT_TRUE(notifier.errors.isEmpty());
 }
@@ -79,22 +88,28 @@ TEST_F(HelpKeysTest, TheComparisonResultsHelpButtonShowsTheProgramHelpAboveTheDi
             (*memory)[k] = 5000;
     }
     s.Memory1ChargeKnown = s.Memory2ChargeKnown = 1;
-    QString page;
-    bool modalAboveDialog = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_EQ(dialog->objectName(), QStringLiteral("ergebnisdialog"));
-        dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
-        page = shownPage();
-        modalAboveDialog =
-            platform::helpViewer().isVisible() && platform::helpViewer().windowModality() == Qt::ApplicationModal;
-        platform::helpViewer().close();
-        dialog->close();
-    });
-    main->Spektrenteilen1->trigger();
-    EXPECT_EQ(page, QStringLiteral("streuwerk.html"));
-    EXPECT_TRUE(modalAboveDialog);
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        platform::setHelpLanguage(QLatin1String(language));
+        QString page, shownLanguage;
+        bool modalAboveDialog = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->objectName(), QStringLiteral("ergebnisdialog"));
+            dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn"))->click();
+            page = shownPage();
+            shownLanguage = platform::helpViewer().shownLanguage();
+            modalAboveDialog =
+                platform::helpViewer().isVisible() && platform::helpViewer().windowModality() == Qt::ApplicationModal;
+            platform::helpViewer().close();
+            dialog->close();
+        });
+        main->Spektrenteilen1->trigger();
+        EXPECT_EQ(page, QStringLiteral("streuwerk.html"));
+        EXPECT_EQ(shownLanguage, QLatin1String(language));
+        EXPECT_TRUE(modalAboveDialog);
+    }
 }
 
 // The help quotes numbers that the trajectory mode shows; they must stay
@@ -103,7 +118,7 @@ class HelpNumbers : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::helpResource(QStringLiteral("Streuwerk.HLP"));  // loads the help resources
-        for (const char* page : {":/help/streuwerk.html", ":/help/kompenda.html"}) {
+        for (const char* page : {":/help/streuwerk.html", ":/help/kompenda.html", ":/help/worksheet-keys.html"}) {
             QFile file{QString::fromLatin1(page)};
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
             help += QString::fromUtf8(file.readAll());
@@ -249,6 +264,43 @@ TEST_F(HelpNumbers, TheQuotedMessagesOfARefusedFileAreTheReadersOwn) {
         ASSERT_FALSE(result.ok());
         EXPECT_TRUE(help.contains(QLatin1Char('"') + result.error + QLatin1Char('"'))) << result.error.toStdString();
     }
+}
+
+// Counts as the key writes them: groups of three digits from 10 000 on.
+QString keyCount(double count) {
+    const QString digits = QString::number(std::llround(count));
+    if (digits.size() < 5)
+        return digits;
+    QString grouped;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += QLatin1Char(' ');
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// The key of worksheet 4: b·tan(ϑ/2) from the angles as the read-out shows
+// them; of worksheet 5: the hits per million and their counting error.
+TEST_F(HelpNumbers, TheWorksheetKeysTablesAreTheProgramsNumbers) {
+    QString tangents;
+    for (int impactFm : {400, 200, 100, 50, 20}) {
+        shoot(impactFm, 4.0, 79, 1600.0);
+        const double angle = angleOf(finalReadOut).toDouble();
+        tangents += QStringLiteral("<td>%1</td>").arg(impactFm * std::tan(angle * M_PI / 360.0), 0, 'f', 1);
+    }
+    EXPECT_TRUE(help.contains(QStringLiteral("<td>b · tan(ϑ/2) (fm)</td>") + tangents)) << tangents.toStdString();
+
+    QString perMillion, error;
+    for (int degrees : {2, 4, 8, 16}) {
+        const double hits = 1e6 * CountingSimulation::hitChance(degrees, 79, s);
+        perMillion += QStringLiteral("<td>%1</td>").arg(keyCount(hits));
+        const double percent = 100.0 / std::sqrt(hits);
+        error += QStringLiteral("<td>%1 %</td>").arg(percent, 0, 'f', percent < 10.0 ? 1 : 0);
+    }
+    EXPECT_TRUE(help.contains(QStringLiteral("<td>hits per million</td>") + perMillion)) << perMillion.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("<td>counting error after a million</td>") + error))
+        << error.toStdString();
 }
 
 }  // namespace
