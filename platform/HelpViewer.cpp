@@ -58,7 +58,7 @@ QString helpResource(const QString& helpFile, const QString& language) {
     if (base.isEmpty())
         return QString();
     const QString fileName = base + QStringLiteral(".html");
-    const QString wanted = QStringLiteral(":") + pagePath(fileName, language.isEmpty() ? helpLanguage() : language);
+    QString wanted = QStringLiteral(":") + pagePath(fileName, language.isEmpty() ? helpLanguage() : language);
     if (QFile::exists(wanted))
         return wanted;
     const QString english = QStringLiteral(":") + pagePath(fileName, kEnglish);

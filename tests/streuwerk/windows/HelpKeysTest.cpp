@@ -112,18 +112,24 @@ TEST_F(HelpKeysTest, TheComparisonResultsHelpButtonShowsTheProgramHelpAboveTheDi
     }
 }
 
-// The help quotes numbers that the trajectory mode shows; they must stay
-// what the program computes.
-class HelpNumbers : public ::testing::Test {
+// The help quotes numbers that the programs show, in English and in German;
+// they must stay what the programs compute.
+class HelpNumbers : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         platform::helpResource(QStringLiteral("Streuwerk.HLP"));  // loads the help resources
-        for (const char* page : {":/help/streuwerk.html", ":/help/kompenda.html", ":/help/worksheet-keys.html"}) {
-            QFile file{QString::fromLatin1(page)};
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        const QString folder = german() ? QStringLiteral(":/help/de/") : QStringLiteral(":/help/");
+        for (const char* page : {"streuwerk.html", "kompenda.html", "worksheet-keys.html"}) {
+            QFile file{folder + QLatin1String(page)};
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
             help += QString::fromUtf8(file.readAll());
         }
         help = help.simplified();  // a quoted number may be broken over two lines
+    }
+    bool german() const { return QLatin1String(GetParam()) == QLatin1String("de"); }
+    // The words around a quoted number in the language of the pages.
+    QString say(const char* english, const char* inGerman) const {
+        return QString::fromUtf8(german() ? inGerman : english);
     }
     // One single shot to its end; the smallest distance from the nucleus, fm.
     double shoot(double impactFm, double energyMeV, int charge, double viewWidth) {
@@ -158,7 +164,7 @@ protected:
     QString help, firstReadOut, lastReadOut, endReadOut, finalReadOut;
 };
 
-TEST_F(HelpNumbers, FormulaAnglesOfTheTableAndTheActivities) {
+TEST_P(HelpNumbers, FormulaAnglesOfTheTableAndTheActivities) {
     const struct {
         int impactFm;
         const char* angle;
@@ -170,7 +176,7 @@ TEST_F(HelpNumbers, FormulaAnglesOfTheTableAndTheActivities) {
     }
 }
 
-TEST_F(HelpNumbers, RunningReadOutOfTheDefaultShot) {
+TEST_P(HelpNumbers, RunningReadOutOfTheDefaultShot) {
     shoot(200, 4.0, 79, 1600.0);
     EXPECT_EQ(angleOf(firstReadOut), QStringLiteral("170.1"));
     EXPECT_EQ(angleOf(lastReadOut), QStringLiteral("19.5"));
@@ -180,7 +186,7 @@ TEST_F(HelpNumbers, RunningReadOutOfTheDefaultShot) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(quoted))) << quoted;
 }
 
-TEST_F(HelpNumbers, ClosestApproachOfHeadOnShots) {
+TEST_P(HelpNumbers, ClosestApproachOfHeadOnShots) {
     const struct {
         double energyMeV;
         int charge;
@@ -190,7 +196,7 @@ TEST_F(HelpNumbers, ClosestApproachOfHeadOnShots) {
     for (const auto& shot : shots) {
         const double closest = shoot(0, shot.energyMeV, shot.charge, shot.viewWidth);
         EXPECT_NEAR(closest, shot.quotedFm, 1.0) << shot.energyMeV << " MeV, Z " << shot.charge;
-        EXPECT_TRUE(help.contains(QStringLiteral("about %1 fm").arg(shot.quotedFm))) << shot.quotedFm;
+        EXPECT_TRUE(help.contains(say("about %1 fm", "etwa %1 fm").arg(shot.quotedFm))) << shot.quotedFm;
     }
 }
 
@@ -211,15 +217,15 @@ QString thousands(int64_t particles) {
 
 // How long each memory of the hidden-charge exercise must run, and what
 // the 4° and 8° bins hold: from the counting rules, as the help quotes them.
-TEST_F(HelpNumbers, RunLengthsOfTheHiddenChargeExerciseAndTheBinsOfActivity7) {
+TEST_P(HelpNumbers, RunLengthsOfTheHiddenChargeExerciseAndTheBinsOfActivity7) {
     QString row;
     for (int charge : {40, 45, 50, 55, 60, 65, 70, 75, 79, 85, 89})
         row += QStringLiteral("<td>") + thousands(CountingSimulation::particlesUntilEnoughForComparison(charge, s)) +
                QStringLiteral("</td>");
-    EXPECT_TRUE(help.contains(QStringLiteral("<th>particles</th>") + row)) << row.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("for Z = 79 after about ") +
+    EXPECT_TRUE(help.contains(say("<th>particles</th>", "<th>Teilchen</th>") + row)) << row.toStdString();
+    EXPECT_TRUE(help.contains(say("for Z = 79 after about ", "für Z = 79 nach etwa ") +
                               thousands(CountingSimulation::particlesUntilEnoughForComparison(79, s)) +
-                              QStringLiteral(" particles")));
+                              say(" particles", " Teilchen")));
 
     // With 300 000 particles a memory needs both 3° bins above 1000 hits.
     int largestFailing = 0, failing = 0;
@@ -229,25 +235,30 @@ TEST_F(HelpNumbers, RunLengthsOfTheHiddenChargeExerciseAndTheBinsOfActivity7) {
             ++failing;
         }
     }
-    EXPECT_TRUE(help.contains(QStringLiteral("every hidden charge up to about %1").arg(largestFailing)));
+    EXPECT_TRUE(help.contains(
+        say("every hidden charge up to about %1", "jede verborgene Ladung bis etwa %1").arg(largestFailing)));
     EXPECT_NEAR(failing, 30, 2) << "\"some 30 of the 50\"";
 
     const double perMillion8 = 1e6 * CountingSimulation::hitChance(8, 79, s);
     const double ratio = CountingSimulation::hitChance(4, 79, s) / CountingSimulation::hitChance(8, 79, s);
-    EXPECT_TRUE(help.contains(QStringLiteral("a ratio of about %1 between 4° and 8°").arg(ratio, 0, 'f', 1)));
-    EXPECT_TRUE(help.contains(QStringLiteral("about %1 hits per million").arg(std::lround(perMillion8))));
-    EXPECT_TRUE(help.contains(QStringLiteral("about %1 % (1/√%2)")
+    EXPECT_TRUE(
+        help.contains(say("a ratio of about %1 between 4° and 8°", "ein Verhältnis von etwa %1 zwischen 4° und 8°")
+                          .arg(ratio, 0, 'f', 1)));
+    EXPECT_TRUE(
+        help.contains(say("about %1 hits per million", "etwa %1 Treffer pro Million").arg(std::lround(perMillion8))));
+    EXPECT_TRUE(help.contains(say("about %1 % (1/√%2)", "etwa %1 % (1/√%2)")
                                   .arg(std::lround(100.0 / std::sqrt(perMillion8)))
                                   .arg(std::lround(perMillion8))));
     const double hitsAt300k = 0.3 * perMillion8;
-    EXPECT_TRUE(help.contains(QStringLiteral("after 300 000 (about %1 hits) about %2 %")
-                                  .arg(std::lround(hitsAt300k))
-                                  .arg(std::lround(100.0 / std::sqrt(hitsAt300k)))));
+    EXPECT_TRUE(
+        help.contains(say("after 300 000 (about %1 hits) about %2 %", "nach 300 000 (etwa %1 Treffer) etwa %2 %")
+                          .arg(std::lround(hitsAt300k))
+                          .arg(std::lround(100.0 / std::sqrt(hitsAt300k)))));
 }
 
 // The help quotes the reader's messages for refused files: they are the
 // program's own words for such files.
-TEST_F(HelpNumbers, TheQuotedMessagesOfARefusedFileAreTheReadersOwn) {
+TEST_P(HelpNumbers, TheQuotedMessagesOfARefusedFileAreTheReadersOwn) {
     SimulationData data;
     data.totalSimulated = 1000;
     data.charge = 79;
@@ -282,7 +293,7 @@ QString keyCount(double count) {
 
 // The key of worksheet 4: b·tan(ϑ/2) from the angles as the read-out shows
 // them; of worksheet 5: the hits per million and their counting error.
-TEST_F(HelpNumbers, TheWorksheetKeysTablesAreTheProgramsNumbers) {
+TEST_P(HelpNumbers, TheWorksheetKeysTablesAreTheProgramsNumbers) {
     QString tangents;
     for (int impactFm : {400, 200, 100, 50, 20}) {
         shoot(impactFm, 4.0, 79, 1600.0);
@@ -298,10 +309,14 @@ TEST_F(HelpNumbers, TheWorksheetKeysTablesAreTheProgramsNumbers) {
         const double percent = 100.0 / std::sqrt(hits);
         error += QStringLiteral("<td>%1 %</td>").arg(percent, 0, 'f', percent < 10.0 ? 1 : 0);
     }
-    EXPECT_TRUE(help.contains(QStringLiteral("<td>hits per million</td>") + perMillion)) << perMillion.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("<td>counting error after a million</td>") + error))
+    EXPECT_TRUE(help.contains(say("<td>hits per million</td>", "<td>Treffer pro Million</td>") + perMillion))
+        << perMillion.toStdString();
+    EXPECT_TRUE(
+        help.contains(say("<td>counting error after a million</td>", "<td>Zählfehler nach einer Million</td>") + error))
         << error.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpNumbers, ::testing::Values("en", "de"));
 
 }  // namespace
 }  // namespace streuwerk
