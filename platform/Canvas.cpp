@@ -10,8 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kDotRun = 3;  // a dotted pen: three pixels on, three off
-
-bool dotVisible(std::size_t index) { return (index / kDotRun) % 2 == 0; }
+constexpr double kFullTurn = 2 * std::numbers::pi;
 
 void sortUnique(std::vector<QPoint>& points) {
     auto less = [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); };
@@ -115,6 +114,20 @@ EllipsePixels ellipsePixels(int x1, int y1, int x2, int y2) {
     return result;
 }
 
+int Canvas::device(int units) const { return scaled() ? int(std::lround(units * scale_)) : units; }
+
+QPoint Canvas::device(QPoint units) const { return QPoint(device(units.x()), device(units.y())); }
+
+int Canvas::deviceWidth() const {
+    const int units = std::max(1, pen.width);
+    return scaled() ? std::max(1, int(std::lround(units * scale_))) : units;
+}
+
+bool Canvas::dotVisible(std::size_t index) const {
+    const std::size_t run = scaled() ? std::size_t(std::max(1L, std::lround(kDotRun * scale_))) : kDotRun;
+    return (index / run) % 2 == 0;
+}
+
 void Canvas::plot(int x, int y, TColor color, PenMode mode) {
     if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
         return;
@@ -138,20 +151,26 @@ TColor Canvas::pixel(int x, int y) const {
 void Canvas::strokePath(const std::vector<QPoint>& path) {
     if (pen.style == PenStyle::Clear)
         return;
-    if (pen.width <= 1) {
+    const int width = deviceWidth();
+    if (width <= 1) {
         for (std::size_t i = 0; i < path.size(); ++i)
             if (pen.style == PenStyle::Solid || dotVisible(i))
                 plot(path[i].x(), path[i].y(), pen.color, pen.mode);
         return;
     }
-    // A wide pen is always solid: a square of the pen's width around each
-    // point, every pixel touched once so that XOR stays reversible.
+    // A wide pen is solid (a thin dotted pen drawn wide by the scale keeps
+    // its dots): a square of the pen's width around each point, every pixel
+    // touched once so that XOR stays reversible.
     std::vector<QPoint> pixels;
-    const int before = (pen.width - 1) / 2, after = pen.width / 2;
-    for (const QPoint& p : path)
+    const int before = (width - 1) / 2, after = width / 2;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (dotted() && !dotVisible(i))
+            continue;
+        const QPoint& p = path[i];
         for (int dy = -before; dy <= after; ++dy)
             for (int dx = -before; dx <= after; ++dx)
                 pixels.emplace_back(p.x() + dx, p.y() + dy);
+    }
     sortUnique(pixels);
     for (const QPoint& p : pixels)
         plot(p.x(), p.y(), pen.color, pen.mode);
@@ -182,21 +201,38 @@ void Canvas::fillRow(int y, int fromX, int toX, TColor color, PenMode mode) {
 
 void Canvas::lineTo(int x, int y) {
     if (pen.style != PenStyle::Clear) {
-        if (pen.width <= 1) {
+        const QPoint from = device(penPos_), to = device(QPoint(x, y));
+        const int width = deviceWidth();
+        if (width <= 1) {
             std::size_t index = 0;
-            walkLine(penPos_, QPoint(x, y), [&](int px, int py) {
+            walkLine(from, to, [&](int px, int py) {
                 if (pen.style == PenStyle::Solid || dotVisible(index))
                     plot(px, py, pen.color, pen.mode);
                 ++index;
             });
+        } else if (pen.width <= 1) {
+            // A thin pen at a scale: as thick as a window pixel across the
+            // line, so that its end pixel and its dots stay where they are.
+            const bool flat = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+            std::size_t index = 0;
+            walkLine(from, to, [&](int px, int py) {
+                if (pen.style == PenStyle::Solid || dotVisible(index))
+                    for (int k = 0; k < width; ++k)
+                        plot(flat ? px : px + k, flat ? py + k : py, pen.color, pen.mode);
+                ++index;
+            });
         } else {
-            strokePath(linePixels(penPos_, QPoint(x, y)));
+            strokePath(linePixels(from, to));
         }
     }
     penPos_ = QPoint(x, y);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (scaled()) {
+        scaledRectangle(x1, y1, x2, y2);
+        return;
+    }
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -264,13 +300,19 @@ void Canvas::strokeRun(int x, int y, int dx, int dy, int length, std::size_t fir
 void Canvas::fillRect(const QRect& rect) {
     if (brush.style == BrushStyle::Clear || !image_)
         return;
-    const QRect box = rect.normalized();
+    QRect box = rect.normalized();
+    if (scaled())
+        box = QRect(device(box.topLeft()), device(box.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
     const int fromY = std::max(box.top(), 0), toY = std::min(box.bottom(), image_->height() - 1);
     for (int y = fromY; y <= toY; ++y)
         fillRow(y, box.left(), box.right(), brush.color, PenMode::Copy);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (scaled()) {
+        scaledEllipse(x1, y1, x2, y2, 0.0, kFullTurn, true);
+        return;
+    }
     const EllipseShape shape = ellipseShape(x1, y1, x2, y2);
     const bool outlined = pen.style != PenStyle::Clear;
     if (brush.style == BrushStyle::Solid && image_)
@@ -307,7 +349,6 @@ void Canvas::fillEllipse(const EllipseShape& shape, bool outlined) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    const std::vector<QPoint> outline = ellipseOutline(ellipseShape(x1, y1, x2, y2));
     const double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
     // Angles as seen on the screen, counter-clockwise positive.
     auto angleOf = [&](double x, double y) {
@@ -318,6 +359,11 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     double sweep = angleOf(x4, y4) - start;
     if (sweep <= 0)
         sweep += 2 * std::numbers::pi;
+    if (scaled()) {
+        scaledEllipse(x1, y1, x2, y2, start, sweep, false);
+        return;
+    }
+    const std::vector<QPoint> outline = ellipseOutline(ellipseShape(x1, y1, x2, y2));
     std::vector<QPoint> path;
     for (const QPoint& p : outline) {
         double offset = angleOf(p.x(), p.y()) - start;
@@ -332,19 +378,30 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 void Canvas::textOut(int x, int y, const QString& text) {
     if (!image_ || image_->isNull() || text.isEmpty())
         return;
-    const QFont qfont = toQFont(font);
+    // At a scale the letters are drawn at the font's device size.
+    QFont qfont = toQFont(font);
+    if (scaled())
+        qfont.setPixelSize(std::max(1, int(std::lround(qfont.pixelSize() * scale_))));
     const QString shown = displayText(font, text);
     QFontMetrics metrics(qfont);
+    const QPoint at = device(QPoint(x, y));
+    // The image's own device pixel ratio would scale the painter again.
+    const qreal ratio = image_->devicePixelRatio();
+    image_->setDevicePixelRatio(1.0);
     if (brush.style == BrushStyle::Solid) {
         QPainter painter(image_);
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()), toQColor(brush.color));
+        painter.fillRect(QRect(at.x(), at.y(), metrics.horizontalAdvance(shown), metrics.height()),
+                         toQColor(brush.color));
     }
-    QPainter painter(image_);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(qfont);
-    painter.setPen(toQColor(font.color));
-    painter.drawText(x, y + metrics.ascent(), shown);
-    penPos_ = QPoint(x + metrics.horizontalAdvance(shown), y);
+    {
+        QPainter painter(image_);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(qfont);
+        painter.setPen(toQColor(font.color));
+        painter.drawText(at.x(), at.y() + metrics.ascent(), shown);
+    }
+    image_->setDevicePixelRatio(ratio);
+    penPos_ = QPoint(x + (scaled() ? textWidth(text) : metrics.horizontalAdvance(shown)), y);
 }
 
 int Canvas::textWidth(const QString& text) const {
@@ -356,27 +413,132 @@ int Canvas::textHeight(const QString&) const { return QFontMetrics(toQFont(font)
 void Canvas::copyRect(const QRect& destRect, const QImage& source, const QRect& sourceRect, CopyMode mode) {
     if (!image_ || source.isNull() || destRect.isEmpty() || sourceRect.isEmpty())
         return;
+    const QRect target =
+        scaled() ? QRect(device(destRect.topLeft()), device(destRect.bottomRight() + QPoint(1, 1)) - QPoint(1, 1))
+                 : destRect;
     QImage part = source.copy(sourceRect).convertToFormat(QImage::Format_RGB32);
-    if (part.size() != destRect.size())
-        part = part.scaled(destRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (part.size() != target.size())
+        part = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     for (int y = 0; y < part.height(); ++y) {
         const QRgb* from = reinterpret_cast<const QRgb*>(part.constScanLine(y));
         for (int x = 0; x < part.width(); ++x)
-            plot(destRect.x() + x, destRect.y() + y, fromQRgb(from[x]),
+            plot(target.x() + x, target.y() + y, fromQRgb(from[x]),
                  mode == CopyMode::Invert ? PenMode::Xor : PenMode::Copy);
     }
 }
 
 void Canvas::draw(int x, int y, const QImage& source) {
-    copyRect(QRect(x, y, source.width(), source.height()), source, source.rect());
+    // A picture of device pixels covers its size in window units.
+    const QSize units = source.deviceIndependentSize().toSize();
+    copyRect(QRect(QPoint(x, y), units), source, source.rect());
+}
+
+void Canvas::scaledRectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const int left = device(x1), right = device(x2), top = device(y1), bottom = device(y2);
+    if (right - left <= 0 || bottom - top <= 0)
+        return;
+    const bool outlined = pen.style != PenStyle::Clear;
+    // The outline lies inside the box as bands of the pen's device width.
+    const int w = outlined ? std::min({deviceWidth(), (right - left + 1) / 2, (bottom - top + 1) / 2}) : 0;
+    if (brush.style == BrushStyle::Solid && image_)
+        for (int y = std::max(top + w, 0); y < std::min(bottom - w, image_->height()); ++y)
+            fillRow(y, left + w, right - w - 1, brush.color, pen.mode);
+    if (!outlined)
+        return;
+    // Every pixel of the outline once, so that XOR stays reversible; a dotted
+    // pen leaves its gaps along each side.
+    auto row = [&](int y) {
+        for (int x = left; x < right; ++x)
+            if (!dotted() || dotVisible(std::size_t(x - left)))
+                plot(x, y, pen.color, pen.mode);
+    };
+    auto sides = [&](int y) {
+        if (dotted() && !dotVisible(std::size_t(y - top)))
+            return;
+        for (int k = 0; k < w; ++k) {
+            plot(left + k, y, pen.color, pen.mode);
+            if (right - 1 - k >= left + w)
+                plot(right - 1 - k, y, pen.color, pen.mode);
+        }
+    };
+    for (int y = top; y < top + w; ++y)
+        row(y);
+    for (int y = std::max(bottom - w, top + w); y < bottom; ++y)
+        row(y);
+    for (int y = top + w; y < bottom - w; ++y)
+        sides(y);
+}
+
+void Canvas::scaledEllipse(int x1, int y1, int x2, int y2, double fromAngle, double sweep, bool fill) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const int left = device(x1), right = device(x2), top = device(y1), bottom = device(y2);
+    const EllipseShape outer = ellipseShape(left, top, right, bottom);
+    if (outer.width() == 0 || !image_)
+        return;
+    const bool outlined = pen.style != PenStyle::Clear;
+    const int w = outlined ? deviceWidth() : 0;
+    // The outline is the ring between the ellipse and the one inset by the
+    // pen's width; the fill is what lies inside the ring.
+    const EllipseShape inner = ellipseShape(left + w, top + w, right - w, bottom - w);
+    auto inInner = [&inner](int x, int y) {
+        const int i = x - inner.left;
+        if (i < 0 || i >= inner.width())
+            return false;
+        const int r = y - inner.top;
+        return r >= inner.columnTop[std::size_t(i)] && r <= inner.columnBottom[std::size_t(i)];
+    };
+    const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
+    const double perimeter = double(ellipseOutline(outer).size());
+    for (int i = 0; i < outer.width(); ++i) {
+        const int x = outer.left + i;
+        for (int r = outer.columnTop[std::size_t(i)]; r <= outer.columnBottom[std::size_t(i)]; ++r) {
+            const int y = outer.top + r;
+            if (!outlined || inInner(x, y)) {
+                if (fill && brush.style == BrushStyle::Solid)
+                    plot(x, y, brush.color, pen.mode);
+                continue;
+            }
+            double angle = std::atan2(-(y - cy), x - cx);
+            if (angle < 0)
+                angle += kFullTurn;
+            double offset = angle - fromAngle;
+            if (offset < 0)
+                offset += kFullTurn;
+            if (offset > sweep)
+                continue;
+            // Dots counted clockwise from the left end, as on the outline.
+            const double clockwise = std::fmod(std::numbers::pi - angle + kFullTurn, kFullTurn);
+            if (dotted() && !dotVisible(std::size_t(clockwise / kFullTurn * perimeter)))
+                continue;
+            plot(x, y, pen.color, pen.mode);
+        }
+    }
 }
 
 Bitmap::Bitmap(int width, int height) : canvas(&image) { setSize(width, height); }
 
-void Bitmap::setSize(int width, int height) {
-    image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+void Bitmap::setSize(int width, int height, double scale) {
+    const bool scaled = scale > 0.0 && scale != 1.0;
+    const int w = std::max(0, scaled ? int(std::lround(width * scale)) : width);
+    const int h = std::max(0, scaled ? int(std::lround(height * scale)) : height);
+    image = QImage(w, h, QImage::Format_RGB32);
     image.fill(toQRgb(clWhite));
+    if (scaled)
+        image.setDevicePixelRatio(scale);
     canvas.setImage(&image);
+    canvas.setScale(scaled ? scale : 1.0);
+}
+
+int Bitmap::scaledDown(int devicePixels) const {
+    const qreal ratio = image.devicePixelRatio();
+    return ratio == 1.0 ? devicePixels : int(std::lround(devicePixels / ratio));
 }
 
 }  // namespace platform

@@ -37,11 +37,22 @@ struct Brush {
 // (copy, XOR, mask) applies to outlines and fills alike, a dotted pen
 // draws three pixels on and three off, and text is opaque with the brush
 // colour unless the brush is clear. Everything is clipped to the image.
+//
+// On a screen with more device pixels than window units (a scale above 1)
+// the image holds the device pixels: the drawing calls still take window
+// units and draw at the device resolution, with the same rules in device
+// pixels (a line leaves out its end pixel, boxes their right and bottom
+// device pixels), lines and outlines as thick as a window pixel, dots as
+// long, and text at the font's device size. setPixel and pixel address the
+// device pixels themselves, for pictures made pixel by pixel. At scale 1
+// both are the same and nothing changes.
 class Canvas {
 public:
     explicit Canvas(QImage* image = nullptr) : image_(image) {}
     void setImage(QImage* image) { image_ = image; }
     QImage* image() const { return image_; }
+    void setScale(double scale) { scale_ = scale > 0.0 ? scale : 1.0; }
+    double scale() const { return scale_; }
 
     Pen pen;
     Brush brush;
@@ -62,6 +73,7 @@ public:
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 
     void textOut(int x, int y, const QString& text);
+    // In window units, whatever the scale.
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
 
@@ -72,6 +84,16 @@ public:
     void draw(int x, int y, const QImage& source);
 
 private:
+    bool scaled() const { return scale_ != 1.0; }
+    int device(int units) const;
+    QPoint device(QPoint units) const;
+    // The pen's width in device pixels, and whether it draws dots.
+    int deviceWidth() const;
+    bool dotted() const { return pen.style == PenStyle::Dot && pen.width <= 1; }
+    bool dotVisible(std::size_t index) const;
+    // The same shapes at a scale above or below 1, in device pixels.
+    void scaledRectangle(int x1, int y1, int x2, int y2);
+    void scaledEllipse(int x1, int y1, int x2, int y2, double fromAngle, double sweep, bool fill);
     void plot(int x, int y, TColor color, PenMode mode);
     // Draws pen pixels in path order, honouring style and width.
     void strokePath(const std::vector<QPoint>& path);
@@ -83,6 +105,7 @@ private:
 
     QImage* image_ = nullptr;
     QPoint penPos_;
+    double scale_ = 1.0;
 };
 
 // Visits the pixels of a line from a to b in drawing order, the end point
@@ -149,13 +172,18 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    // New size; the content is white.
-    void setSize(int width, int height);
-    int width() const { return image.width(); }
-    int height() const { return image.height(); }
+    // New size in window units, with `scale` device pixels to a unit (the
+    // image is that much larger and knows its device pixel ratio); the
+    // content is white.
+    void setSize(int width, int height, double scale = 1.0);
+    int width() const { return scaledDown(image.width()); }
+    int height() const { return scaledDown(image.height()); }
 
     QImage image;
     Canvas canvas;
+
+private:
+    int scaledDown(int devicePixels) const;
 };
 
 }  // namespace platform

@@ -156,8 +156,15 @@ void MdiForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, QColor::fromRgb(color_));
-    if (!picture.isNull())
+    if (picture.isNull())
+        return;
+    // A picture made at the screen's device pixels is drawn at them.
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1.0)
         painter.drawImage(dirty.topLeft(), picture, dirty);
+    else
+        painter.drawImage(QRectF(dirty), picture,
+                          QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
 }
 
 void MdiForm::showEvent(QShowEvent* event) {

@@ -70,8 +70,11 @@ void ViewForm::fill(platform::TColor color) {
     // at once; while the window still shows the old picture a fresh image
     // saves copying it first.
     QImage& image = bitmap_.image;
-    if (!image.isDetached())
+    if (!image.isDetached()) {
+        const qreal ratio = image.devicePixelRatio();
         image = QImage(image.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+    }
     image.fill(platform::toQRgb(color));
 }
 
