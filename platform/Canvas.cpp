@@ -118,6 +118,10 @@ int Canvas::device(int units) const { return scaled() ? int(std::lround(units * 
 
 QPoint Canvas::device(QPoint units) const { return QPoint(device(units.x()), device(units.y())); }
 
+QPoint Canvas::device(QPointF units) const {
+    return QPoint(int(std::lround(units.x() * scale_)), int(std::lround(units.y() * scale_)));
+}
+
 int Canvas::deviceWidth() const {
     const int units = std::max(1, pen.width);
     return scaled() ? std::max(1, int(std::lround(units * scale_))) : units;
@@ -200,32 +204,49 @@ void Canvas::fillRow(int y, int fromX, int toX, TColor color, PenMode mode) {
 }
 
 void Canvas::lineTo(int x, int y) {
-    if (pen.style != PenStyle::Clear) {
-        const QPoint from = device(penPos_), to = device(QPoint(x, y));
-        const int width = deviceWidth();
-        if (width <= 1) {
-            std::size_t index = 0;
-            walkLine(from, to, [&](int px, int py) {
-                if (pen.style == PenStyle::Solid || dotVisible(index))
-                    plot(px, py, pen.color, pen.mode);
-                ++index;
-            });
-        } else if (pen.width <= 1) {
-            // A thin pen at a scale: as thick as a window pixel across the
-            // line, so that its end pixel and its dots stay where they are.
-            const bool flat = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
-            std::size_t index = 0;
-            walkLine(from, to, [&](int px, int py) {
-                if (pen.style == PenStyle::Solid || dotVisible(index))
-                    for (int k = 0; k < width; ++k)
-                        plot(flat ? px : px + k, flat ? py + k : py, pen.color, pen.mode);
-                ++index;
-            });
-        } else {
-            strokePath(linePixels(from, to));
-        }
-    }
+    const QPoint to = device(QPoint(x, y));
+    strokeLine(penDevice_, to);
     penPos_ = QPoint(x, y);
+    penDevice_ = to;
+}
+
+void Canvas::moveTo(QPointF at) {
+    penPos_ = at.toPoint();
+    penDevice_ = device(at);
+}
+
+void Canvas::lineTo(QPointF to) {
+    const QPoint end = device(to);
+    strokeLine(penDevice_, end);
+    penPos_ = to.toPoint();
+    penDevice_ = end;
+}
+
+void Canvas::strokeLine(QPoint from, QPoint to) {
+    if (pen.style == PenStyle::Clear)
+        return;
+    const int width = deviceWidth();
+    if (width <= 1) {
+        std::size_t index = 0;
+        walkLine(from, to, [&](int px, int py) {
+            if (pen.style == PenStyle::Solid || dotVisible(index))
+                plot(px, py, pen.color, pen.mode);
+            ++index;
+        });
+    } else if (pen.width <= 1) {
+        // A thin pen at a scale: as thick as a window pixel across the
+        // line, so that its end pixel and its dots stay where they are.
+        const bool flat = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+        std::size_t index = 0;
+        walkLine(from, to, [&](int px, int py) {
+            if (pen.style == PenStyle::Solid || dotVisible(index))
+                for (int k = 0; k < width; ++k)
+                    plot(flat ? px : px + k, flat ? py + k : py, pen.color, pen.mode);
+            ++index;
+        });
+    } else {
+        strokePath(linePixels(from, to));
+    }
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -402,6 +423,7 @@ void Canvas::textOut(int x, int y, const QString& text) {
     }
     image_->setDevicePixelRatio(ratio);
     penPos_ = QPoint(x + (scaled() ? textWidth(text) : metrics.horizontalAdvance(shown)), y);
+    penDevice_ = device(penPos_);
 }
 
 int Canvas::textWidth(const QString& text) const {

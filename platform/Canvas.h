@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <cstdlib>
@@ -61,8 +62,15 @@ public:
     void setPixel(int x, int y, TColor color);
     TColor pixel(int x, int y) const;  // clBlack outside the image
 
-    void moveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    void moveTo(int x, int y) {
+        penPos_ = QPoint(x, y);
+        penDevice_ = device(penPos_);
+    }
     void lineTo(int x, int y);
+    // The pen between window pixels, for curves that follow the screen's
+    // finer grain where it has more device pixels than window units.
+    void moveTo(QPointF at);
+    void lineTo(QPointF to);
     QPoint penPos() const { return penPos_; }
 
     void rectangle(int x1, int y1, int x2, int y2);
@@ -94,6 +102,8 @@ private:
     // The same shapes at a scale above or below 1, in device pixels.
     void scaledRectangle(int x1, int y1, int x2, int y2);
     void scaledEllipse(int x1, int y1, int x2, int y2, double fromAngle, double sweep, bool fill);
+    QPoint device(QPointF units) const;
+    void strokeLine(QPoint from, QPoint to);  // device pixels, the end left out
     void plot(int x, int y, TColor color, PenMode mode);
     // Draws pen pixels in path order, honouring style and width.
     void strokePath(const std::vector<QPoint>& path);
@@ -105,6 +115,7 @@ private:
 
     QImage* image_ = nullptr;
     QPoint penPos_;
+    QPoint penDevice_;  // penPos_ in device pixels, or finer
     double scale_ = 1.0;
 };
 

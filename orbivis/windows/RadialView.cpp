@@ -170,6 +170,21 @@ void RadialView::drawCurve(RadialCurve curve, double P) {
     const bool middle = curve == RadialCurve::R;
     const int base = middle ? CH / 2 : CH - 18;
     const int range = middle ? CH / 2 - 4 : CH - 20;
+    const double scale = canvas.scale();
+    if (scale != 1.0) {
+        // A sample per device pixel, placed between the window's pixels.
+        const int first = int(std::lround(kAxisX * scale)), last = int(std::lround(CW * scale));
+        for (int column = first; column <= last; ++column) {
+            const double x = column / scale;
+            kernel.Radius = (x - kAxisX) / P;
+            const QPointF at(x, base - range * radialCurveValue(kernel, curve) / curveMaximum_);
+            if (column == first)
+                canvas.moveTo(at);
+            else
+                canvas.lineTo(at);
+        }
+        return;
+    }
     for (int x = kAxisX; x <= CW; ++x) {
         kernel.Radius = (x - kAxisX) / P;
         const double v = radialCurveValue(kernel, curve);

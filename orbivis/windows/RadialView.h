@@ -45,6 +45,7 @@ public:
     // r, R, R^2 and r^2 R^2 over the picture's range, once drawn.
     bool hasDataTable() const override { return drawn_.has_value(); }
     platform::DataTable dataTable() const override;
+    bool drawsAtDevicePixels() const override { return true; }
 
 private:
     // Common start of the paint routines; false when nothing is to be drawn.

@@ -130,12 +130,22 @@ void SphericalView::drawCurve() {
         return;
 
     platform::Canvas& canvas = bitmap_.canvas;
+    const bool fine = canvas.scale() != 1.0;  // on a scaled screen, between the window's pixels
     const int steps = 360 * (s.l + 1);
     for (int i = 0; i <= steps; ++i) {
         const double Winkel = (i * std::numbers::pi / 180.0) / (s.l + 1);
         kernel.CosTheta = std::cos(Winkel);
         const double P = kernel.LegendreFkt();
         const double v = P * P;
+        if (fine) {
+            const QPointF at(CW / 2 + plotRadius_ * v * std::sin(Winkel) / maximum,
+                             CH / 2 - plotRadius_ * v * std::cos(Winkel) / maximum);
+            if (i == 0)
+                canvas.moveTo(at);
+            else
+                canvas.lineTo(at);
+            continue;
+        }
         const int x = CW / 2 + int(platform::Round(plotRadius_ * v * std::sin(Winkel) / maximum));
         const int y = CH / 2 - int(platform::Round(plotRadius_ * v * std::cos(Winkel) / maximum));
         if (i == 0)

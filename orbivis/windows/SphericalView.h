@@ -31,6 +31,7 @@ public:
     // |Y(l,m)|^2 against theta, once drawn.
     bool hasDataTable() const override { return pictureDrawn(); }
     platform::DataTable dataTable() const override;
+    bool drawsAtDevicePixels() const override { return true; }
 
 protected:
     QString describeDrawn() const override;

@@ -16,7 +16,7 @@ ViewForm::ViewForm(const QString& name, const Traits& traits, QWidget* parent)
 
 void ViewForm::FormResize() {
     const int width = clientWidth(), height = pictureHeight();
-    bitmap_.setSize(width, height);
+    bitmap_.setSize(width, height, drawsAtDevicePixels() ? devicePixelRatioF() : 1.0);
     Image1->setGeometry(0, 0, width, std::max(0, height));
     showResized();
     ProgramState& s = state();

@@ -47,6 +47,9 @@ protected:
     // Height of the picture area; the whole client area unless a view
     // keeps part of it for something else.
     virtual int pictureHeight() const { return clientHeight(); }
+    // Whether the view draws at the screen's device pixels (its bitmap then
+    // has them); views made pixel by pixel at the window's pixels say no.
+    virtual bool drawsAtDevicePixels() const { return false; }
     // What the view shows right after a resize: the fresh white bitmap.
     virtual void showResized() { showPicture(); }
 
