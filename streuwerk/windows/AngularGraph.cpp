@@ -84,8 +84,14 @@ void AngularGraph::Zeichne() {
     ScatteringState& s = scatteringState();
     const int w = clientWidth(), h = clientHeight();
 
-    // A new bitmap is white.
-    GraphBitmap.setSize(w, h);
+    // A new bitmap is white; it has the screen's device pixels, and so has
+    // the formula picture drawn into it.
+    const double deviceScale = devicePixelRatioF();
+    GraphBitmap.setSize(w, h, deviceScale);
+    if (Image1.image.devicePixelRatio() != deviceScale) {
+        Image1.setSize(kFormulaWidth, kFormulaHeight, deviceScale);
+        drawFormulaPicture();
+    }
     Canvas& c = GraphBitmap.canvas;
     c.pen = Pen{clWhite, 1, PenStyle::Solid, PenMode::Copy};
     c.brush = Brush{clWhite, BrushStyle::Solid};
@@ -135,9 +141,9 @@ void AngularGraph::Zeichne() {
         const int y = scale.heightOf(referenceScale * s.ReferenceCounts[j]);
         if (y < h - 29) {
             const int x = int(Trunc(xs * s.ReferenceAngles[j])) + 51;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    c.setPixel(x + dx, y + dy, clBlack);
+            c.brush.color = clBlack;
+            c.fillRect(QRect(x - 1, y - 1, 3, 3));
+            c.brush.color = clWhite;
         }
     }
 
@@ -170,10 +176,9 @@ void AngularGraph::Zeichne() {
     c.lineTo(100 * xs + 18, h - 100);
 
     Label1->move(w - Label1->width() - 3, Label1->y());
-    const int lx = Label1->x(), ty = Label1->y();
-    for (int x = lx - 3; x <= lx - 1; ++x)
-        for (int y = ty + 6; y <= ty + 8; ++y)
-            c.setPixel(x, y, clBlack);
+    c.brush.color = clBlack;
+    c.fillRect(QRect(Label1->x() - 3, Label1->y() + 6, 3, 3));
+    c.brush.color = clWhite;
 
     picture = GraphBitmap.image;
     update();

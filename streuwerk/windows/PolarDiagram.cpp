@@ -34,7 +34,7 @@ void PolarDiagram::drawBackground(int width, int height) {
     const PolarLayout layout(w, h);
     const int cx = layout.centerX(), cy = layout.centerY(), d = layout.innerDiameter();
 
-    PolarBitmap.setSize(w, h);
+    PolarBitmap.setSize(w, h, devicePixelRatioF());
     Canvas& c = PolarBitmap.canvas;
     c.pen = Pen{clTeal, 1, PenStyle::Solid, PenMode::Copy};
     c.brush = Brush{clTeal, BrushStyle::Solid};
@@ -88,7 +88,8 @@ void PolarDiagram::Formresize() {
     const int cx = layout.centerX(), cy = layout.centerY();
 
     Canvas& c = PolarBitmap.canvas;
-    if (background_.size() != QSize(w, h) || background_.isNull()) {
+    if (background_.isNull() || background_.deviceIndependentSize().toSize() != QSize(w, h) ||
+        background_.devicePixelRatio() != devicePixelRatioF()) {
         drawBackground(w, h);
     } else {
         PolarBitmap.image = background_;

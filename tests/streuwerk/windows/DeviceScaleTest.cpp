@@ -1,0 +1,69 @@
+// The counting experiment's pictures on a screen with more device pixels
+// than window units. The test command runs this suite once at the screen's
+// own scale and again with QT_SCALE_FACTOR 2 and 1.5 (ctest DeviceScale.*).
+
+#include "StreuwerkWindowFixture.h"
+#include "common/TestSupport.h"
+#include "platform/MdiForm.h"
+#include "streuwerk/windows/SimulationPanel.h"
+
+#include <gtest/gtest.h>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace streuwerk {
+namespace {
+
+using testsupport::find;
+
+double requestedScale() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    return factor ? std::atof(factor) : 1.0;
+}
+
+// Of the 2×2 blocks of device pixels that are not all of the background's
+// colour, the share that are not of one colour.
+double mixedShare(const QImage& picture, QRgb background) {
+    int inked = 0, mixed = 0;
+    for (int y = 0; y + 1 < picture.height(); y += 2)
+        for (int x = 0; x + 1 < picture.width(); x += 2) {
+            const QRgb a = picture.pixel(x, y), b = picture.pixel(x + 1, y), c = picture.pixel(x, y + 1),
+                       d = picture.pixel(x + 1, y + 1);
+            if (a == background && b == background && c == background && d == background)
+                continue;
+            ++inked;
+            mixed += !(a == b && b == c && c == d);
+        }
+    return inked ? double(mixed) / inked : 0.0;
+}
+
+class CountingDeviceScale : public StreuwerkWindowFixture {};
+
+TEST_F(CountingDeviceScale, TheGraphAndThePolarDiagramHaveTheScreensDevicePixels) {
+    const double scale = requestedScale();
+    enterSimulationMode(3000);
+    main->Panel1->SimulStartStop->click();
+    for (int tick = 0; tick < 40; ++tick)
+        main->Timer1Timer();
+    const struct {
+        const char* name;
+        QRgb background;
+    } views[] = {{"Graph", qRgb(255, 255, 255)}, {"Form1", qRgb(0, 128, 128)}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        auto* form = find<platform::MdiForm>(main, view.name);
+        ASSERT_DOUBLE_EQ(form->devicePixelRatioF(), scale) << "the screen's scale is the one asked for";
+        const QImage& picture = form->picture;
+        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
+        EXPECT_EQ(picture.width(), int(std::lround(form->clientWidth() * scale)));
+        EXPECT_EQ(picture.height(), int(std::lround(form->clientHeight() * scale)));
+        if (scale == 2.0) {
+            EXPECT_GT(mixedShare(picture, view.background), 0.1) << "drawn at the device pixels, not doubled";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace streuwerk
