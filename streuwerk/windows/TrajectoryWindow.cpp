@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 
+#include <cmath>
+
 namespace streuwerk {
 
 namespace {
@@ -54,13 +56,17 @@ void TrajectoryWindow::FormCreate() {
 
 void TrajectoryWindow::fitSurface() {
     const int w = clientWidth(), h = clientHeight();
-    if (picture.width() == w && picture.height() == h)
+    // The surface has the screen's device pixels.
+    const double scale = devicePixelRatioF();
+    if (picture.deviceIndependentSize().toSize() == QSize(w, h) && picture.devicePixelRatio() == scale)
         return;
     // A repaint shows the persistent picture.
-    picture = QImage(w, h, QImage::Format_RGB32);
+    picture = QImage(int(std::lround(w * scale)), int(std::lround(h * scale)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(platform::toQRgb(platform::clWhite));
+    PaintBox1.setScale(scale);
     if (!Image1.image.isNull())
-        PaintBox1.copyRect(Image1.image.rect(), Image1.image, Image1.image.rect());
+        PaintBox1.draw(0, 0, Image1.image);
 }
 
 void TrajectoryWindow::FormResize() {
@@ -72,7 +78,7 @@ void TrajectoryWindow::koordinatensystem(int impactPosition, int circlePosition)
     using namespace platform;
     ScatteringState& s = scatteringState();
     const int w = clientWidth(), h = clientHeight();
-    Image1.setSize(w, h);
+    Image1.setSize(w, h, devicePixelRatioF());
     fitSurface();
     if (frame())
         frame()->raise();
@@ -340,6 +346,7 @@ void TrajectoryWindow::saveSurface() {
     using namespace platform;
     Image1.image = picture.copy();
     Canvas& c = Image1.canvas;
+    c.setScale(picture.devicePixelRatio());
     c.pen = Pen{clWhite, 1, PenStyle::Solid, PenMode::Copy};
     c.brush = Brush{clWhite, BrushStyle::Solid};
     const QRect shape = RadioProbe->geometry();

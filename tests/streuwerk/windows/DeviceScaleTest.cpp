@@ -6,6 +6,8 @@
 #include "common/TestSupport.h"
 #include "platform/MdiForm.h"
 #include "streuwerk/windows/SimulationPanel.h"
+#include "streuwerk/windows/TrajectoryPanel.h"
+#include "streuwerk/windows/TrajectoryWindow.h"
 
 #include <gtest/gtest.h>
 #include <QPushButton>
@@ -62,6 +64,26 @@ TEST_F(CountingDeviceScale, TheGraphAndThePolarDiagramHaveTheScreensDevicePixels
         if (scale == 2.0) {
             EXPECT_GT(mixedShare(picture, view.background), 0.1) << "drawn at the device pixels, not doubled";
         }
+    }
+}
+
+// The trajectory view after a family and a single shot: paths, circle,
+// axes and read-out at the device pixels; the persistent picture that a
+// repaint shows has them too.
+TEST_F(CountingDeviceScale, TheTrajectoryViewHasTheScreensDevicePixels) {
+    const double scale = requestedScale();
+    enterTrajectoryMode();
+    main->SpeedPanel->BitBtn4->click();
+    shootToEnd();
+    auto* view = main->Berechnungwindow.data();
+    ASSERT_DOUBLE_EQ(view->devicePixelRatioF(), scale);
+    const QImage& picture = view->picture;
+    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
+    EXPECT_EQ(picture.width(), int(std::lround(view->clientWidth() * scale)));
+    EXPECT_EQ(picture.height(), int(std::lround(view->clientHeight() * scale)));
+    EXPECT_EQ(view->Image1.image.size(), picture.size());
+    if (scale == 2.0) {
+        EXPECT_GT(mixedShare(picture, qRgb(255, 255, 255)), 0.1) << "drawn at the device pixels, not doubled";
     }
 }
 
