@@ -329,8 +329,11 @@ void ColoredView::FormPaint() {
     const double normaliser = maxima.maxR * maxima.maxP * 1.001;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     // The picture is blanked while the first values are computed.
-    paintColoredQuarter(bitmap_.image, kernel, CW, B, P, maxima.maxR, normaliser, Farbtabelle, threads,
-                        [this] { fill(platform::clBlack); });
+    // A colour per device pixel; on a scaled screen the classes' borders
+    // lie where they do at scale 1, at the finer grain.
+    const double scale = bitmap_.canvas.scale();
+    paintColoredQuarter(bitmap_.image, kernel, int(std::lround(CW * scale)), int(std::lround(B * scale)), P * scale,
+                        maxima.maxR, normaliser, Farbtabelle, threads, [this] { fill(platform::clBlack); });
     Koordinatensystem(P);
     markPlaneDrawn(PlanePicture::Kind::Colored, P, W2, B2, normaliser);
 }

@@ -82,6 +82,7 @@ protected:
     // BildHoehe and the scale follow the client size first.
     void FormResize() override;
     int pictureHeight() const override { return BildHoehe; }
+    bool drawsAtDevicePixels() const override { return true; }
     // A resized picture is blanked and shown at once.
     void showResized() override;
 

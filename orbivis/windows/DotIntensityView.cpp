@@ -427,7 +427,11 @@ void DotIntensityView::FormPaint() {
     const DotIntensityMaxima maxima = dotIntensityMaxima(kernel, s.size());
     const double normaliser = maxima.maxR * maxima.maxP * 2.001;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    drawDots(bitmap_.image, kernel, W2, H2, CW, CH, P, normaliser, orbivisRandom(), threads);
+    // One trial per device pixel: on a scaled screen the same picture with
+    // as many more dots as it has pixels, so the density looks the same.
+    const double scale = bitmap_.canvas.scale();
+    drawDots(bitmap_.image, kernel, int(std::lround(W2 * scale)), int(std::lround(H2 * scale)), bitmap_.image.width(),
+             bitmap_.image.height(), P * scale, normaliser, orbivisRandom(), threads);
     Koordinatensystem(P);
     markPlaneDrawn(PlanePicture::Kind::DotIntensity, P, W2, H2);
 }

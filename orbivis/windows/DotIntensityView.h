@@ -97,6 +97,7 @@ public:
 protected:
     // A resized picture is blanked and shown at once.
     void showResized() override;
+    bool drawsAtDevicePixels() const override { return true; }
 };
 
 }  // namespace orbivis

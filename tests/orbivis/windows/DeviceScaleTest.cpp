@@ -3,9 +3,13 @@
 // and again with QT_SCALE_FACTOR 2 and 1.5 (ctest DeviceScale.*).
 
 #include "common/TestSupport.h"
+#include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/ColoredView.h"
+#include "orbivis/windows/DotIntensityView.h"
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
 #include "platform/MdiForm.h"
+#include "platform/numbers/Random.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -79,6 +84,69 @@ TEST_F(ViewerDeviceScale, TheRadialAndSphericalPicturesHaveTheScreensDevicePixel
             EXPECT_GT(mixedShare(picture), 0.25);
         }
     }
+}
+
+// The share of lit (white) pixels in the middle of a dot picture, away
+// from the frame and its labels.
+double litShare(const QImage& picture) {
+    const QRect middle(picture.width() / 5, picture.height() / 5, picture.width() * 3 / 5, picture.height() * 3 / 5);
+    long lit = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            lit += picture.pixel(x, y) == qRgb(255, 255, 255);
+    return double(lit) / (double(middle.width()) * middle.height());
+}
+
+// The dot and colour pictures run their rule on every device pixel: the
+// dots are as dense and the colour classes' borders lie where they lie in
+// the same pictures made at the window's pixels.
+TEST_F(ViewerDeviceScale, TheDotAndColourPicturesRunTheirRulesOnEveryDevicePixel) {
+    const double scale = requestedScale();
+    const ProgramState& s = state();
+    const WaveKernel kernel = s.kernel();
+
+    // Large pictures, so that the dots' counts differ little by chance.
+    auto* dots = find<DotIntensityView>(form, "Form1");
+    auto* colours = find<ColoredView>(form, "Form3");
+    dots->setBounds(0, 0, 640, 640);
+    colours->setBounds(0, 0, 640, 680);
+    QApplication::processEvents();
+    find<QPushButton>(form, "Button1")->click();
+    QApplication::processEvents();
+    const QImage& dotPicture = dots->picture;
+    EXPECT_EQ(dotPicture.width(), int(std::lround(dots->clientWidth() * scale)));
+    EXPECT_EQ(dotPicture.height(), int(std::lround(dots->clientHeight() * scale)));
+    const int CW = dots->clientWidth(), CH = dots->clientHeight();
+    QImage windowDots(CW, CH, QImage::Format_RGB32);
+    windowDots.fill(qRgb(0, 0, 0));
+    const DotIntensityMaxima dotMaxima = dotIntensityMaxima(kernel, s.size());
+    platform::Random random(4711);
+    // Pixels per length unit as the window computes them.
+    auto unitPixels = [&s](int width, int height) { return std::min(width / 2, height / 2) * s.Zoom / 4.0; };
+    drawDots(windowDots, kernel, CW / 2, CH / 2, CW, CH, unitPixels(CW, CH), dotMaxima.maxR * dotMaxima.maxP * 2.001,
+             random, 1);
+    const double windowShare = litShare(windowDots);
+    ASSERT_GT(windowShare, 0.01);
+    EXPECT_NEAR(litShare(dotPicture) / windowShare, 1.0, 0.05) << litShare(dotPicture) << " against " << windowShare;
+
+    const QImage& colourPicture = colours->picture;
+    const int B = colours->BildHoehe;
+    EXPECT_EQ(colourPicture.height(), int(std::lround(B * scale)));
+    QImage windowColours(colours->clientWidth(), B, QImage::Format_RGB32);
+    windowColours.fill(qRgb(0, 0, 0));
+    const ColoredMaxima colourMaxima = coloredMaxima(kernel);
+    paintColoredQuarter(windowColours, kernel, colours->clientWidth(), B, unitPixels(colours->clientWidth(), B),
+                        colourMaxima.maxR, colourMaxima.maxR * colourMaxima.maxP * 1.001, colours->Farbtabelle, 1, {});
+    // Away from the frame, the device pixel at the place of each window
+    // pixel has that window pixel's class, but for some on a border.
+    int compared = 0, same = 0;
+    for (int y = B / 5; y < B * 4 / 5; ++y)
+        for (int x = colours->clientWidth() / 5; x < colours->clientWidth() * 4 / 5; ++x) {
+            ++compared;
+            same += colourPicture.pixel(int(std::lround(x * scale)), int(std::lround(y * scale))) ==
+                    windowColours.pixel(x, y);
+        }
+    EXPECT_GT(same, compared * 97 / 100);
 }
 
 }  // namespace
