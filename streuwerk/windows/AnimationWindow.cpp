@@ -10,6 +10,7 @@
 
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace streuwerk {
 
@@ -69,7 +70,8 @@ void AnimationWindow::FormResize() {
     Blende1->setGeometry(layout.apertureShape());
     Shape1->setGeometry(layout.screenShape());
 
-    if (setup_.size() == QSize(w, h) && !setup_.isNull() && setupPenWidth_ == Image1.pen.width) {
+    if (!setup_.isNull() && setup_.deviceIndependentSize().toSize() == QSize(w, h) &&
+        setup_.devicePixelRatio() == devicePixelRatioF() && setupPenWidth_ == Image1.pen.width) {
         picture = setup_;
         Image1.pen = Pen{clRed, Image1.pen.width, PenStyle::Solid, PenMode::Copy};
         Image1.brush = Brush{clBlack, BrushStyle::Solid};
@@ -89,9 +91,14 @@ void AnimationWindow::FormResize() {
 void AnimationWindow::drawSetup(const SetupLayout& layout) {
     using namespace platform;
     const int w = layout.width, h = layout.height;
-    if (picture.size() != QSize(w, h))
-        picture = QImage(w, h, QImage::Format_RGB32);
+    // The screen's device pixels: set-up, tracks and labels at their grain.
+    const double deviceScale = devicePixelRatioF();
+    if (picture.deviceIndependentSize().toSize() != QSize(w, h) || picture.devicePixelRatio() != deviceScale) {
+        picture = QImage(int(std::lround(w * deviceScale)), int(std::lround(h * deviceScale)), QImage::Format_RGB32);
+        picture.setDevicePixelRatio(deviceScale);
+    }
     Canvas& c = Image1;
+    c.setScale(deviceScale);
     c.pen = Pen{clBlack, c.pen.width, PenStyle::Solid, PenMode::Copy};
     c.brush = Brush{clBlack, BrushStyle::Solid};
     c.rectangle(0, 0, w, h);

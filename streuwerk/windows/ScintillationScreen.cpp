@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <cmath>
 
 namespace streuwerk {
 
@@ -34,9 +35,14 @@ void ScintillationScreen::FormCreate() {
 void ScintillationScreen::FormResize() {
     using namespace platform;
     const int w = clientWidth(), h = clientHeight();
-    if (picture.size() != QSize(w, h))
-        picture = QImage(w, h, QImage::Format_RGB32);
+    // The screen's device pixels: circles, labels and flashes at their grain.
+    const double deviceScale = devicePixelRatioF();
+    if (picture.deviceIndependentSize().toSize() != QSize(w, h) || picture.devicePixelRatio() != deviceScale) {
+        picture = QImage(int(std::lround(w * deviceScale)), int(std::lround(h * deviceScale)), QImage::Format_RGB32);
+        picture.setDevicePixelRatio(deviceScale);
+    }
     Canvas& c = Image1;
+    c.setScale(deviceScale);
     c.pen = Pen{clBlack, 1, PenStyle::Solid, PenMode::Copy};
     c.brush = Brush{clBlack, BrushStyle::Solid};
     c.rectangle(0, 0, w, h);

@@ -5,6 +5,9 @@
 #include "StreuwerkWindowFixture.h"
 #include "common/TestSupport.h"
 #include "platform/MdiForm.h"
+#include "streuwerk/windows/AnimationPanel.h"
+#include "streuwerk/windows/AnimationWindow.h"
+#include "streuwerk/windows/ScintillationScreen.h"
 #include "streuwerk/windows/SimulationPanel.h"
 #include "streuwerk/windows/TrajectoryPanel.h"
 #include "streuwerk/windows/TrajectoryWindow.h"
@@ -84,6 +87,28 @@ TEST_F(CountingDeviceScale, TheTrajectoryViewHasTheScreensDevicePixels) {
     EXPECT_EQ(view->Image1.image.size(), picture.size());
     if (scale == 2.0) {
         EXPECT_GT(mixedShare(picture, qRgb(255, 255, 255)), 0.1) << "drawn at the device pixels, not doubled";
+    }
+}
+
+// The animation's set-up and the scintillation screen, with a few tracks
+// and flashes.
+TEST_F(CountingDeviceScale, TheSetUpAndTheScreenHaveTheScreensDevicePixels) {
+    const double scale = requestedScale();
+    state().RandomGenerator.setSeed(4711);
+    main->Panel3->BitBtn6->click();  // Start
+    for (int tick = 0; tick < 200; ++tick)
+        main->Timer1Timer();
+    for (platform::MdiForm* form : {static_cast<platform::MdiForm*>(main->trickFilmwindow.data()),
+                                    static_cast<platform::MdiForm*>(main->szintillation.data())}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        ASSERT_DOUBLE_EQ(form->devicePixelRatioF(), scale);
+        const QImage& picture = form->picture;
+        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
+        EXPECT_EQ(picture.width(), int(std::lround(form->clientWidth() * scale)));
+        EXPECT_EQ(picture.height(), int(std::lround(form->clientHeight() * scale)));
+        if (scale == 2.0) {
+            EXPECT_GT(mixedShare(picture, qRgb(0, 0, 0)), 0.1) << "drawn at the device pixels, not doubled";
+        }
     }
 }
 
