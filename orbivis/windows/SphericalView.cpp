@@ -130,7 +130,8 @@ void SphericalView::drawCurve() {
         return;
 
     platform::Canvas& canvas = bitmap_.canvas;
-    const bool fine = canvas.scale() != 1.0;  // on a scaled screen, between the window's pixels
+    const bool fine = canvas.scale() != 1.0;       // on a scaled screen, between the window's pixels
+    const int centreX = CW / 2, centreY = CH / 2;  // the window pixel of the origin, as at scale 1
     const int steps = 360 * (s.l + 1);
     for (int i = 0; i <= steps; ++i) {
         const double Winkel = (i * std::numbers::pi / 180.0) / (s.l + 1);
@@ -138,16 +139,16 @@ void SphericalView::drawCurve() {
         const double P = kernel.LegendreFkt();
         const double v = P * P;
         if (fine) {
-            const QPointF at(CW / 2 + plotRadius_ * v * std::sin(Winkel) / maximum,
-                             CH / 2 - plotRadius_ * v * std::cos(Winkel) / maximum);
+            const QPointF at(centreX + plotRadius_ * v * std::sin(Winkel) / maximum,
+                             centreY - plotRadius_ * v * std::cos(Winkel) / maximum);
             if (i == 0)
                 canvas.moveTo(at);
             else
                 canvas.lineTo(at);
             continue;
         }
-        const int x = CW / 2 + int(platform::Round(plotRadius_ * v * std::sin(Winkel) / maximum));
-        const int y = CH / 2 - int(platform::Round(plotRadius_ * v * std::cos(Winkel) / maximum));
+        const int x = centreX + int(platform::Round(plotRadius_ * v * std::sin(Winkel) / maximum));
+        const int y = centreY - int(platform::Round(plotRadius_ * v * std::cos(Winkel) / maximum));
         if (i == 0)
             canvas.moveTo(x, y);
         else
