@@ -118,6 +118,10 @@ int Canvas::device(int units) const { return scaled() ? int(std::lround(units * 
 
 QPoint Canvas::device(QPoint units) const { return QPoint(device(units.x()), device(units.y())); }
 
+QRect Canvas::deviceBox(const QRect& units) const {
+    return scaled() ? QRect(device(units.topLeft()), device(units.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)) : units;
+}
+
 QPoint Canvas::device(QPointF units) const {
     return QPoint(int(std::lround(units.x() * scale_)), int(std::lround(units.y() * scale_)));
 }
@@ -321,9 +325,7 @@ void Canvas::strokeRun(int x, int y, int dx, int dy, int length, std::size_t fir
 void Canvas::fillRect(const QRect& rect) {
     if (brush.style == BrushStyle::Clear || !image_)
         return;
-    QRect box = rect.normalized();
-    if (scaled())
-        box = QRect(device(box.topLeft()), device(box.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    const QRect box = deviceBox(rect.normalized());
     const int fromY = std::max(box.top(), 0), toY = std::min(box.bottom(), image_->height() - 1);
     for (int y = fromY; y <= toY; ++y)
         fillRow(y, box.left(), box.right(), brush.color, PenMode::Copy);
@@ -435,9 +437,7 @@ int Canvas::textHeight(const QString&) const { return QFontMetrics(toQFont(font)
 void Canvas::copyRect(const QRect& destRect, const QImage& source, const QRect& sourceRect, CopyMode mode) {
     if (!image_ || source.isNull() || destRect.isEmpty() || sourceRect.isEmpty())
         return;
-    const QRect target =
-        scaled() ? QRect(device(destRect.topLeft()), device(destRect.bottomRight() + QPoint(1, 1)) - QPoint(1, 1))
-                 : destRect;
+    const QRect target = deviceBox(destRect);
     QImage part = source.copy(sourceRect).convertToFormat(QImage::Format_RGB32);
     if (part.size() != target.size())
         part = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -546,16 +546,25 @@ void Canvas::scaledEllipse(int x1, int y1, int x2, int y2, double fromAngle, dou
 
 Bitmap::Bitmap(int width, int height) : canvas(&image) { setSize(width, height); }
 
-void Bitmap::setSize(int width, int height, double scale) {
+QImage deviceImage(QSize units, double scale) {
     const bool scaled = scale > 0.0 && scale != 1.0;
-    const int w = std::max(0, scaled ? int(std::lround(width * scale)) : width);
-    const int h = std::max(0, scaled ? int(std::lround(height * scale)) : height);
-    image = QImage(w, h, QImage::Format_RGB32);
-    image.fill(toQRgb(clWhite));
+    const int w = std::max(0, scaled ? int(std::lround(units.width() * scale)) : units.width());
+    const int h = std::max(0, scaled ? int(std::lround(units.height() * scale)) : units.height());
+    QImage image(w, h, QImage::Format_RGB32);
     if (scaled)
         image.setDevicePixelRatio(scale);
+    return image;
+}
+
+bool isDeviceImage(const QImage& image, QSize units, double scale) {
+    return !image.isNull() && image.deviceIndependentSize().toSize() == units && image.devicePixelRatio() == scale;
+}
+
+void Bitmap::setSize(int width, int height, double scale) {
+    image = deviceImage(QSize(width, height), scale);
+    image.fill(toQRgb(clWhite));
     canvas.setImage(&image);
-    canvas.setScale(scaled ? scale : 1.0);
+    canvas.setScale(image.devicePixelRatio());
 }
 
 int Bitmap::scaledDown(int devicePixels) const {

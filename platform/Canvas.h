@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdlib>
 #include <vector>
@@ -103,7 +104,8 @@ private:
     void scaledRectangle(int x1, int y1, int x2, int y2);
     void scaledEllipse(int x1, int y1, int x2, int y2, double fromAngle, double sweep, bool fill);
     QPoint device(QPointF units) const;
-    void strokeLine(QPoint from, QPoint to);  // device pixels, the end left out
+    QRect deviceBox(const QRect& units) const;  // the device pixels a box of window pixels covers
+    void strokeLine(QPoint from, QPoint to);    // device pixels, the end left out
     void plot(int x, int y, TColor color, PenMode mode);
     // Draws pen pixels in path order, honouring style and width.
     void strokePath(const std::vector<QPoint>& path);
@@ -174,6 +176,12 @@ struct EllipsePixels {
     std::vector<QPoint> interior;  // disjoint from the outline
 };
 EllipsePixels ellipsePixels(int x1, int y1, int x2, int y2);
+
+// An image (not yet filled) of `units` window units at `scale` device
+// pixels to a unit, which knows its device pixel ratio; and whether an
+// image is one such.
+QImage deviceImage(QSize units, double scale);
+bool isDeviceImage(const QImage& image, QSize units, double scale);
 
 // A picture together with its canvas (the old library's bitmap).
 class Bitmap {

@@ -10,7 +10,6 @@
 
 #include <QMdiSubWindow>
 #include <algorithm>
-#include <cmath>
 
 namespace streuwerk {
 
@@ -70,8 +69,7 @@ void AnimationWindow::FormResize() {
     Blende1->setGeometry(layout.apertureShape());
     Shape1->setGeometry(layout.screenShape());
 
-    if (!setup_.isNull() && setup_.deviceIndependentSize().toSize() == QSize(w, h) &&
-        setup_.devicePixelRatio() == devicePixelRatioF() && setupPenWidth_ == Image1.pen.width) {
+    if (isDeviceImage(setup_, QSize(w, h), devicePixelRatioF()) && setupPenWidth_ == Image1.pen.width) {
         picture = setup_;
         Image1.pen = Pen{clRed, Image1.pen.width, PenStyle::Solid, PenMode::Copy};
         Image1.brush = Brush{clBlack, BrushStyle::Solid};
@@ -93,10 +91,8 @@ void AnimationWindow::drawSetup(const SetupLayout& layout) {
     const int w = layout.width, h = layout.height;
     // The screen's device pixels: set-up, tracks and labels at their grain.
     const double deviceScale = devicePixelRatioF();
-    if (picture.deviceIndependentSize().toSize() != QSize(w, h) || picture.devicePixelRatio() != deviceScale) {
-        picture = QImage(int(std::lround(w * deviceScale)), int(std::lround(h * deviceScale)), QImage::Format_RGB32);
-        picture.setDevicePixelRatio(deviceScale);
-    }
+    if (!isDeviceImage(picture, QSize(w, h), deviceScale))
+        picture = deviceImage(QSize(w, h), deviceScale);
     Canvas& c = Image1;
     c.setScale(deviceScale);
     c.pen = Pen{clBlack, c.pen.width, PenStyle::Solid, PenMode::Copy};

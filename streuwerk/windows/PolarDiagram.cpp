@@ -88,8 +88,7 @@ void PolarDiagram::Formresize() {
     const int cx = layout.centerX(), cy = layout.centerY();
 
     Canvas& c = PolarBitmap.canvas;
-    if (background_.isNull() || background_.deviceIndependentSize().toSize() != QSize(w, h) ||
-        background_.devicePixelRatio() != devicePixelRatioF()) {
+    if (!isDeviceImage(background_, QSize(w, h), devicePixelRatioF())) {
         drawBackground(w, h);
     } else {
         PolarBitmap.image = background_;

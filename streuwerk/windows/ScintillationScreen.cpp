@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <cmath>
 
 namespace streuwerk {
 
@@ -37,10 +36,8 @@ void ScintillationScreen::FormResize() {
     const int w = clientWidth(), h = clientHeight();
     // The screen's device pixels: circles, labels and flashes at their grain.
     const double deviceScale = devicePixelRatioF();
-    if (picture.deviceIndependentSize().toSize() != QSize(w, h) || picture.devicePixelRatio() != deviceScale) {
-        picture = QImage(int(std::lround(w * deviceScale)), int(std::lround(h * deviceScale)), QImage::Format_RGB32);
-        picture.setDevicePixelRatio(deviceScale);
-    }
+    if (!isDeviceImage(picture, QSize(w, h), deviceScale))
+        picture = deviceImage(QSize(w, h), deviceScale);
     Canvas& c = Image1;
     c.setScale(deviceScale);
     c.pen = Pen{clBlack, 1, PenStyle::Solid, PenMode::Copy};

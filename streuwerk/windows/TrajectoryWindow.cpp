@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 
-#include <cmath>
-
 namespace streuwerk {
 
 namespace {
@@ -58,11 +56,10 @@ void TrajectoryWindow::fitSurface() {
     const int w = clientWidth(), h = clientHeight();
     // The surface has the screen's device pixels.
     const double scale = devicePixelRatioF();
-    if (picture.deviceIndependentSize().toSize() == QSize(w, h) && picture.devicePixelRatio() == scale)
+    if (platform::isDeviceImage(picture, QSize(w, h), scale))
         return;
     // A repaint shows the persistent picture.
-    picture = QImage(int(std::lround(w * scale)), int(std::lround(h * scale)), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(scale);
+    picture = platform::deviceImage(QSize(w, h), scale);
     picture.fill(platform::toQRgb(platform::clWhite));
     PaintBox1.setScale(scale);
     if (!Image1.image.isNull())

@@ -1,6 +1,7 @@
 // The canvas on a picture of device pixels (a screen scale above 1): the
 // same drawing calls in window units give the same layout at a finer grain.
 
+#include "common/DeviceScale.h"
 #include "platform/Canvas.h"
 #include "platform/MdiForm.h"
 
@@ -24,25 +25,9 @@ int inkIn(const QImage& image, const QRect& box) {
     return count;
 }
 
-// Of the 2×2 blocks of device pixels that hold ink, how many are not of
-// one colour: a picture drawn at the window's pixels and doubled has none.
-struct Blocks {
-    int inked = 0;
-    int mixed = 0;
-};
-Blocks blocksOf(const QImage& image) {
-    Blocks blocks;
-    for (int y = 0; y + 1 < image.height(); y += 2)
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb a = image.pixel(x, y), b = image.pixel(x + 1, y), c = image.pixel(x, y + 1),
-                       d = image.pixel(x + 1, y + 1);
-            const bool ink =
-                fromQRgb(a) != clWhite || fromQRgb(b) != clWhite || fromQRgb(c) != clWhite || fromQRgb(d) != clWhite;
-            blocks.inked += ink;
-            blocks.mixed += ink && !(a == b && b == c && c == d);
-        }
-    return blocks;
-}
+// The 2×2 blocks of device pixels that hold ink, and the mixed ones among
+// them: a picture drawn at the window's pixels and doubled has none mixed.
+testsupport::BlockCounts blocksOf(const QImage& image) { return testsupport::twoByTwoBlocks(image, toQRgb(clWhite)); }
 
 TEST(CanvasScale, TheBitmapHoldsTheDevicePixelsAndKeepsItsSizeInWindowUnits) {
     for (double scale : {1.0, 1.25, 1.5, 2.0}) {
@@ -96,7 +81,7 @@ TEST(CanvasScale, ShapesKeepTheirPlaceAndSizeWithFinerDetail) {
     EXPECT_EQ(inkIn(two.image, QRect(20, 120, 160, 2)), 160 * 2);
     EXPECT_EQ(inkIn(two.image, QRect(180, 118, 4, 6)), 0);
 
-    const Blocks blocks = blocksOf(two.image);
+    const testsupport::BlockCounts blocks = blocksOf(two.image);
     ASSERT_GT(blocks.inked, 100);
     EXPECT_GT(blocks.mixed * 4, blocks.inked) << "diagonals, circles and letters are not doubled pixels";
     QImage doubled(one.image.size() * 2, QImage::Format_RGB32);
@@ -121,7 +106,7 @@ TEST(CanvasScale, TextIsDrawnAtTheFontsDeviceSizeAndMeasuredInWindowUnits) {
     const int inkOne = inkIn(one.image, one.image.rect()), inkTwo = inkIn(two.image, two.image.rect());
     EXPECT_GT(inkTwo, 2 * inkOne);
     EXPECT_LT(inkTwo, 6 * inkOne);
-    const Blocks blocks = blocksOf(two.image);
+    const testsupport::BlockCounts blocks = blocksOf(two.image);
     EXPECT_GT(blocks.mixed * 2, blocks.inked);
 }
 

@@ -2,6 +2,7 @@
 // units. The test command runs this suite once at the screen's own scale
 // and again with QT_SCALE_FACTOR 2 and 1.5 (ctest DeviceScale.*).
 
+#include "common/DeviceScale.h"
 #include "common/TestSupport.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ColoredView.h"
@@ -19,18 +20,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace orbivis {
 namespace {
 
 using testsupport::find;
-
-// The scale the test command asked for.
-double requestedScale() {
-    const char* factor = std::getenv("QT_SCALE_FACTOR");
-    return factor ? std::atof(factor) : 1.0;
-}
+using testsupport::requestedScale;
+using testsupport::twoByTwoBlocks;
 
 class ViewerDeviceScale : public ::testing::Test {
 protected:
@@ -50,23 +46,6 @@ protected:
     ViewerMainWindow* form = nullptr;
 };
 
-// Of the 2×2 blocks of device pixels that are not all white, the share that
-// are not of one colour.
-double mixedShare(const QImage& picture) {
-    int inked = 0, mixed = 0;
-    for (int y = 0; y + 1 < picture.height(); y += 2)
-        for (int x = 0; x + 1 < picture.width(); x += 2) {
-            const QRgb a = picture.pixel(x, y), b = picture.pixel(x + 1, y), c = picture.pixel(x, y + 1),
-                       d = picture.pixel(x + 1, y + 1);
-            const QRgb white = qRgb(255, 255, 255);
-            if (a == white && b == white && c == white && d == white)
-                continue;
-            ++inked;
-            mixed += !(a == b && b == c && c == d);
-        }
-    return inked ? double(mixed) / inked : 0.0;
-}
-
 TEST_F(ViewerDeviceScale, TheRadialAndSphericalPicturesHaveTheScreensDevicePixels) {
     const double scale = requestedScale();
     for (const char* name : {"Form5", "Form6"}) {
@@ -81,7 +60,7 @@ TEST_F(ViewerDeviceScale, TheRadialAndSphericalPicturesHaveTheScreensDevicePixel
         // letters are drawn at the device pixels, not as doubled window
         // pixels (then no block would be mixed).
         if (scale == 2.0) {
-            EXPECT_GT(mixedShare(picture), 0.25);
+            EXPECT_GT(twoByTwoBlocks(picture, qRgb(255, 255, 255)).mixedShare(), 0.25);
         }
     }
 }

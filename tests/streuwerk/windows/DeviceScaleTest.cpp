@@ -3,6 +3,7 @@
 // own scale and again with QT_SCALE_FACTOR 2 and 1.5 (ctest DeviceScale.*).
 
 #include "StreuwerkWindowFixture.h"
+#include "common/DeviceScale.h"
 #include "common/TestSupport.h"
 #include "platform/MdiForm.h"
 #include "streuwerk/windows/AnimationPanel.h"
@@ -16,33 +17,13 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace streuwerk {
 namespace {
 
 using testsupport::find;
-
-double requestedScale() {
-    const char* factor = std::getenv("QT_SCALE_FACTOR");
-    return factor ? std::atof(factor) : 1.0;
-}
-
-// Of the 2×2 blocks of device pixels that are not all of the background's
-// colour, the share that are not of one colour.
-double mixedShare(const QImage& picture, QRgb background) {
-    int inked = 0, mixed = 0;
-    for (int y = 0; y + 1 < picture.height(); y += 2)
-        for (int x = 0; x + 1 < picture.width(); x += 2) {
-            const QRgb a = picture.pixel(x, y), b = picture.pixel(x + 1, y), c = picture.pixel(x, y + 1),
-                       d = picture.pixel(x + 1, y + 1);
-            if (a == background && b == background && c == background && d == background)
-                continue;
-            ++inked;
-            mixed += !(a == b && b == c && c == d);
-        }
-    return inked ? double(mixed) / inked : 0.0;
-}
+using testsupport::requestedScale;
+using testsupport::twoByTwoBlocks;
 
 class CountingDeviceScale : public StreuwerkWindowFixture {};
 
@@ -65,7 +46,8 @@ TEST_F(CountingDeviceScale, TheGraphAndThePolarDiagramHaveTheScreensDevicePixels
         EXPECT_EQ(picture.width(), int(std::lround(form->clientWidth() * scale)));
         EXPECT_EQ(picture.height(), int(std::lround(form->clientHeight() * scale)));
         if (scale == 2.0) {
-            EXPECT_GT(mixedShare(picture, view.background), 0.1) << "drawn at the device pixels, not doubled";
+            EXPECT_GT(twoByTwoBlocks(picture, view.background).mixedShare(), 0.1)
+                << "drawn at the device pixels, not doubled";
         }
     }
 }
@@ -86,7 +68,8 @@ TEST_F(CountingDeviceScale, TheTrajectoryViewHasTheScreensDevicePixels) {
     EXPECT_EQ(picture.height(), int(std::lround(view->clientHeight() * scale)));
     EXPECT_EQ(view->Image1.image.size(), picture.size());
     if (scale == 2.0) {
-        EXPECT_GT(mixedShare(picture, qRgb(255, 255, 255)), 0.1) << "drawn at the device pixels, not doubled";
+        EXPECT_GT(twoByTwoBlocks(picture, qRgb(255, 255, 255)).mixedShare(), 0.1)
+            << "drawn at the device pixels, not doubled";
     }
 }
 
@@ -107,7 +90,8 @@ TEST_F(CountingDeviceScale, TheSetUpAndTheScreenHaveTheScreensDevicePixels) {
         EXPECT_EQ(picture.width(), int(std::lround(form->clientWidth() * scale)));
         EXPECT_EQ(picture.height(), int(std::lround(form->clientHeight() * scale)));
         if (scale == 2.0) {
-            EXPECT_GT(mixedShare(picture, qRgb(0, 0, 0)), 0.1) << "drawn at the device pixels, not doubled";
+            EXPECT_GT(twoByTwoBlocks(picture, qRgb(0, 0, 0)).mixedShare(), 0.1)
+                << "drawn at the device pixels, not doubled";
         }
     }
 }
