@@ -21,7 +21,6 @@ namespace orbivis {
 namespace {
 constexpr int kWindowNumber = 2;        // this window's value of MaxFenster
 constexpr int kMaxProfileWidth = 1400;  // px
-constexpr int kProfileMargin = 5;       // px left out at both ends of a profile
 }  // namespace
 
 ReliefMaxima reliefMaxima(const WaveKernel& kernel, int size) {
@@ -75,10 +74,9 @@ ProfileDistances profileDistances(int first, int last, int W2) {
     return {nearest, size_t(farthest - nearest + 1)};
 }
 
-// Points of a profile, i = 5 .. xmax - 5; none when xmax < 10.
-size_t profilePoints(int xmax) {
-    return xmax - kProfileMargin >= kProfileMargin ? size_t(xmax - 2 * kProfileMargin + 1) : 0;
-}
+// Points of a profile, i = margin .. xmax - margin; none when that range
+// is empty.
+size_t profilePoints(int xmax, int margin) { return xmax - margin >= margin ? size_t(xmax - 2 * margin + 1) : 0; }
 
 // The plain R at the distances nearest, nearest + 1, ... of row j from the
 // centre column, each in R[k]; radius is scratch of the same length.
@@ -95,9 +93,9 @@ void rowRadialValues(const WaveKernel& kernel, int j, int H2, const ProfileDista
 }  // namespace
 
 std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
-                                    double P, unsigned threads) {
-    const int first = kProfileMargin, last = xmax - kProfileMargin;
-    const size_t count = profilePoints(xmax);
+                                    double P, unsigned threads, int margin) {
+    const int first = margin, last = xmax - margin;
+    const size_t count = profilePoints(xmax, margin);
     if (count == 0 || rows.empty())
         return {};
     const int W2 = CW / 2, H2 = CH / 2;
@@ -127,14 +125,15 @@ namespace {
 // thread: each brings its own Scratch.
 class ReliefRowRule {
 public:
-    ReliefRowRule(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax, double P, double hs)
+    ReliefRowRule(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax, double P, double hs,
+                  int margin)
         : kernel_(kernel),
           rows_(rows),
           W2_(CW / 2),
           H2_(CH / 2),
-          first_(kProfileMargin),
-          last_(xmax - kProfileMargin),
-          points_(profilePoints(xmax)),
+          first_(margin),
+          last_(xmax - margin),
+          points_(profilePoints(xmax, margin)),
           P_(P),
           hs_(hs),
           // trunc(base - v hs) never grows with v when hs >= 0: where both
@@ -209,13 +208,13 @@ private:
 // pen from row to row (drawRelief's rule).
 class ReliefPainter {
 public:
-    ReliefPainter(QImage& image, int CH, int xmax, QRgb color)
+    ReliefPainter(QImage& image, int CH, int xmax, QRgb color, int margin)
         : plane_(image),
           H2_(CH / 2),
-          first_(kProfileMargin),
-          last_(xmax - kProfileMargin),
+          first_(margin),
+          last_(xmax - margin),
           color_(color),
-          // Horizon columns H2 + i - j div 2 run from 5 (j = CH) to
+          // Horizon columns H2 + i - j div 2 run from margin - 1 (j = CH) to
           // H2 + last; each holds the smallest screen y drawn in it, CH at
           // first.
           horizon_(size_t(std::max(0, H2_ + std::max(last_, 0)) + kOffset + 1), CH) {}
@@ -252,8 +251,8 @@ private:
 }  // namespace
 
 std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
-                                double P, double hs, unsigned threads) {
-    const ReliefRowRule rule(kernel, rows, CW, CH, xmax, P, hs);
+                                double P, double hs, unsigned threads, int margin) {
+    const ReliefRowRule rule(kernel, rows, CW, CH, xmax, P, hs, margin);
     const size_t count = rule.pointsPerRow();
     std::vector<int> screenYs(rows.size() * count, kNoReliefPoint);
     if (count == 0)
@@ -269,8 +268,8 @@ std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>
 
 QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
                             int xmax, double P, double hs, QRgb color, unsigned threads,
-                            const std::function<void()>& meanwhile) {
-    const ReliefRowRule rule(kernel, rows, CW, CH, xmax, P, hs);
+                            const std::function<void()>& meanwhile, int margin) {
+    const ReliefRowRule rule(kernel, rows, CW, CH, xmax, P, hs, margin);
     const size_t count = rule.pointsPerRow();
     std::vector<int> screenYs(rows.size() * count, kNoReliefPoint);
     const unsigned parts = count == 0 ? 1u : std::min(threads, usefulThreads(long(screenYs.size()), kPointsPerThread));
@@ -320,7 +319,7 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
     // This thread draws the rows front to back as they are ready, and
     // computes rows itself while the next one is not.
     platform::clearUpperVectorState();
-    ReliefPainter painter(image, CH, xmax, color);
+    ReliefPainter painter(image, CH, xmax, color, margin);
     ReliefRowRule::Scratch scratch = rule.scratch();
     for (size_t r = 0; r < ready.size(); ++r) {
         while (!ready[r].load(std::memory_order_acquire)) {
@@ -337,21 +336,21 @@ QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::
 }
 
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH, int xmax,
-                  double hs, QRgb color) {
+                  double hs, QRgb color, int margin) {
     const int H2 = CH / 2;
-    const size_t count = profilePoints(xmax);
+    const size_t count = profilePoints(xmax, margin);
     std::vector<int> screenYs(densities.size(), kNoReliefPoint);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t k = r * count; k < (r + 1) * count; ++k)
             if (!reliefScreenY((rows[r] + H2) / 2, densities[k], hs, screenYs[k]))
                 screenYs[k] = kNoReliefPoint;
-    return drawRelief(image, rows, screenYs, CH, xmax, color);
+    return drawRelief(image, rows, screenYs, CH, xmax, color, margin);
 }
 
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<int>& screenYs, int CH, int xmax,
-                  QRgb color) {
-    const size_t count = profilePoints(xmax);
-    ReliefPainter painter(image, CH, xmax, color);
+                  QRgb color, int margin) {
+    const size_t count = profilePoints(xmax, margin);
+    ReliefPainter painter(image, CH, xmax, color, margin);
     for (size_t r = 0; r < rows.size(); ++r)
         painter.drawRow(rows[r], screenYs.data() + r * count);
     return painter.pen();
@@ -388,22 +387,33 @@ void ReliefView::FormPaint() {
     const ReliefMaxima maxima = reliefMaxima(kernel, s.size());
     const double normaliser = maxima.maxR * maxima.maxP * 1.001;
     const double hs = (double(CH) / normaliser) / 3.0;
-    const int xmax = reliefWidth(CW);
-    const std::vector<int> rows = reliefRows(CH);
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
 
+    // The relief is made on the bitmap's pixels: on a scaled screen the
+    // plane, its length unit and its heights in device pixels, a row every
+    // two device pixels and a point on every device column, so that the
+    // profiles lie where they do at scale 1, as thin and as dense.
     platform::Canvas& canvas = bitmap_.canvas;
+    const double scale = canvas.scale();
+    const int deviceCW = bitmap_.image.width(), deviceCH = bitmap_.image.height();
+    const int xmax = int(std::lround(reliefWidth(CW) * scale));
+    const int margin = int(std::lround(kReliefMargin * scale));
+    const std::vector<int> rows = reliefRows(deviceCH);
+
     // The blank picture with its axes is made while the first rows are
     // computed; the relief is drawn over it in black.
-    const QPoint pen = drawReliefAsComputed(bitmap_.image, kernel, rows, CW, CH, xmax, P, hs,
-                                            platform::toQRgb(platform::clBlack), threads, [&] {
-                                                picture = QImage();  // replaced as a whole below
-                                                fill(platform::clWhite);
-                                                Koordinatensystem();
-                                                picture = QImage();
-                                                canvas.pen.color = platform::clBlack;
-                                            });
-    canvas.moveTo(pen.x(), pen.y());
+    const QPoint pen = drawReliefAsComputed(
+        bitmap_.image, kernel, rows, deviceCW, deviceCH, xmax, P * scale, hs * scale,
+        platform::toQRgb(platform::clBlack), threads,
+        [&] {
+            picture = QImage();  // replaced as a whole below
+            fill(platform::clWhite);
+            Koordinatensystem();
+            picture = QImage();
+            canvas.pen.color = platform::clBlack;
+        },
+        margin);
+    canvas.moveTo(int(std::floor(pen.x() / scale)), int(std::floor(pen.y() / scale)));
     repaintPicture();
     markPlaneDrawn(PlanePicture::Kind::Relief, P, W2, H2);
 }

@@ -33,12 +33,16 @@ std::vector<int> reliefRows(int CH);
 // 1400.
 int reliefWidth(int CW);
 
-// |psi|^2 at the points i = 5 .. xmax-5 of every row (row by row, xmax - 9
-// values each; none when xmax < 10), centre (CW div 2, CH div 2), P pixels
-// per length unit. Spread over up to `threads` threads; the values are
-// those of the plain loop.
+// Pixels left out at both ends of a profile: the profiles run over the
+// plane's columns i = margin .. xmax - margin.
+inline constexpr int kReliefMargin = 5;
+
+// |psi|^2 at the points i = margin .. xmax - margin of every row (row by
+// row, xmax - 2 margin + 1 values each; none when that is below 1), centre
+// (CW div 2, CH div 2), P pixels per length unit. Spread over up to
+// `threads` threads; the values are those of the plain loop.
 std::vector<double> reliefDensities(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
-                                    double P, unsigned threads);
+                                    double P, unsigned threads, int margin = kReliefMargin);
 
 // Screen y of a relief point of value v over the base line `base` with the
 // height scale hs: trunc(base - v hs), kept within +-2^28 so that a value
@@ -69,7 +73,7 @@ inline constexpr int kNoReliefPoint = std::numeric_limits<int>::min();
 // is computed only where the bounds' ys differ or the bounds cannot tell
 // a zero.
 std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH, int xmax,
-                                double P, double hs, unsigned threads);
+                                double P, double hs, unsigned threads, int margin = kReliefMargin);
 
 // drawRelief of reliefScreenYs, with the rows computed on up to `threads`
 // threads while this thread first runs `meanwhile` (it may replace the
@@ -77,17 +81,17 @@ std::vector<int> reliefScreenYs(const WaveKernel& kernel, const std::vector<int>
 // ready. Returns the last pen position.
 QPoint drawReliefAsComputed(QImage& image, const WaveKernel& kernel, const std::vector<int>& rows, int CW, int CH,
                             int xmax, double P, double hs, QRgb color, unsigned threads,
-                            const std::function<void()>& meanwhile);
+                            const std::function<void()>& meanwhile, int margin = kReliefMargin);
 
 // Draws the profiles of the rows in `color`, front to back, hiding what
 // lies below the horizon of the rows drawn before (the floating-horizon
 // test on the column H2 + i - j div 2); the pen starts each row at
 // (H2 - j div 2 - H2 div 2, base - 1). Returns the last pen position.
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<int>& screenYs, int CH, int xmax,
-                  QRgb color);
+                  QRgb color, int margin = kReliefMargin);
 // The same from the densities and the height scale hs (reliefScreenY).
 QPoint drawRelief(QImage& image, const std::vector<int>& rows, const std::vector<double>& densities, int CH, int xmax,
-                  double hs, QRgb color);
+                  double hs, QRgb color, int margin = kReliefMargin);
 
 // The 3-D relief view, window object "Form2": |psi|^2 over a plane through the z axis as an oblique
 // relief with hidden lines removed.
@@ -101,6 +105,9 @@ public:
     void Koordinatensystem();
 
 protected:
+    // On a scaled screen the rows, the profiles' points and the hidden-line
+    // rule run on the device pixels.
+    bool drawsAtDevicePixels() const override { return true; }
     // A resized picture is blanked, pen and brush white whatever the last
     // picture left on the canvas; the window is not repainted at once.
     void showResized() override { FormLeer(); }

@@ -7,6 +7,7 @@
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ColoredView.h"
 #include "orbivis/windows/DotIntensityView.h"
+#include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
 #include "platform/MdiForm.h"
@@ -126,6 +127,75 @@ TEST_F(ViewerDeviceScale, TheDotAndColourPicturesRunTheirRulesOnEveryDevicePixel
                     windowColours.pixel(x, y);
         }
     EXPECT_GT(same, compared * 97 / 100);
+}
+
+// The share of a picture's pixels that are black.
+double blackShare(const QImage& picture) {
+    long black = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            black += picture.pixel(x, y) == qRgb(0, 0, 0);
+    return double(black) / (double(picture.width()) * picture.height());
+}
+
+// The topmost black device pixel of column x at or below row `from`, in
+// window units; -1 when the column has none.
+double topmostBlack(const QImage& picture, int x, int from, double scale) {
+    for (int y = from; y < picture.height(); ++y)
+        if (picture.pixel(x, y) == qRgb(0, 0, 0))
+            return y / scale;
+    return -1.0;
+}
+
+// The relief runs its rows, its points and the hidden-line rule on the
+// device pixels: a row every two device pixels, one device pixel thin, so
+// as much of the picture is ink as in the same relief made at the window's
+// pixels, and its outline lies where that relief has it.
+TEST_F(ViewerDeviceScale, TheReliefRunsItsRowsAndHiddenLinesOnTheDevicePixels) {
+    const double scale = requestedScale();
+    auto* relief = find<ReliefView>(form, "Form2");
+    relief->setWindowState(platform::WindowState::Normal);
+    relief->setBounds(0, 0, 640, 480);
+    QApplication::processEvents();
+    find<QPushButton>(form, "Button1")->click();
+    QApplication::processEvents();
+    const QImage& picture = relief->picture;
+    const int CW = relief->clientWidth(), CH = relief->clientHeight();
+    ASSERT_EQ(picture.width(), int(std::lround(CW * scale)));
+    ASSERT_EQ(picture.height(), int(std::lround(CH * scale)));
+
+    const ProgramState& s = state();
+    const WaveKernel kernel = s.kernel();
+    const ReliefMaxima maxima = reliefMaxima(kernel, s.size());
+    const double P = std::min(CW / 2, CH / 2) * s.Zoom / 4.0;
+    const double hs = (double(CH) / (maxima.maxR * maxima.maxP * 1.001)) / 3.0;
+    const std::vector<int> rows = reliefRows(CH);
+    const int xmax = reliefWidth(CW);
+    QImage windowRelief(CW, CH, QImage::Format_RGB32);
+    windowRelief.fill(qRgb(255, 255, 255));
+    drawRelief(windowRelief, rows, reliefDensities(kernel, rows, CW, CH, xmax, P, 1), CH, xmax, hs, qRgb(0, 0, 0));
+
+    const double windowShare = blackShare(windowRelief);
+    ASSERT_GT(windowShare, 0.05);
+    EXPECT_NEAR(blackShare(picture) / windowShare, 1.0, 0.1) << blackShare(picture) << " against " << windowShare;
+
+    // The outline, below the value axis's label, in the columns away from
+    // the label "2" beside the axis.
+    const int labelTop = 15;
+    int compared = 0, near = 0;
+    for (int x = CW / 5; x < CW * 4 / 5; ++x) {
+        if (std::abs(x - (CW / 2 + 18)) < 12)
+            continue;
+        const double windowTop = topmostBlack(windowRelief, x, labelTop, 1.0);
+        const double deviceTop =
+            topmostBlack(picture, int(std::lround(x * scale)), int(std::lround(labelTop * scale)), scale);
+        ++compared;
+        near += windowTop >= 0.0 && deviceTop >= 0.0 && std::abs(windowTop - deviceTop) <= 2.0;
+    }
+    EXPECT_GT(near, compared * 9 / 10) << near << " of " << compared << " columns";
+    if (scale == 2.0) {
+        EXPECT_GT(twoByTwoBlocks(picture, qRgb(255, 255, 255)).mixedShare(), 0.25);
+    }
 }
 
 }  // namespace
