@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -179,7 +180,10 @@ void Canvas::strokePath(const std::vector<QPoint>& path) {
             for (int dx = -before; dx <= after; ++dx)
                 pixels.emplace_back(p.x() + dx, p.y() + dy);
     }
-    sortUnique(pixels);
+    // Copying or masking a pixel twice changes nothing; XOR must touch each
+    // once.
+    if (pen.mode == PenMode::Xor)
+        sortUnique(pixels);
     for (const QPoint& p : pixels)
         plot(p.x(), p.y(), pen.color, pen.mode);
 }
@@ -509,39 +513,64 @@ void Canvas::scaledEllipse(int x1, int y1, int x2, int y2, double fromAngle, dou
     // The outline is the ring between the ellipse and the one inset by the
     // pen's width; the fill is what lies inside the ring.
     const EllipseShape inner = ellipseShape(left + w, top + w, right - w, bottom - w);
-    auto inInner = [&inner](int x, int y) {
+    // The rows of column x inside the inner ellipse (none: first > last).
+    auto innerRows = [&inner](int x) {
         const int i = x - inner.left;
         if (i < 0 || i >= inner.width())
-            return false;
-        const int r = y - inner.top;
-        return r >= inner.columnTop[std::size_t(i)] && r <= inner.columnBottom[std::size_t(i)];
+            return std::pair(1, 0);
+        return std::pair(inner.top + inner.columnTop[std::size_t(i)], inner.top + inner.columnBottom[std::size_t(i)]);
     };
+    const bool filled = fill && brush.style == BrushStyle::Solid;
+    // Only an arc or a dotted pen needs each ring pixel's angle.
+    const bool everyAngle = sweep >= kFullTurn && !dotted();
     const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
-    const double perimeter = double(ellipseOutline(outer).size());
-    for (int i = 0; i < outer.width(); ++i) {
+    const double perimeter = dotted() ? double(ellipseOutline(outer).size()) : 0.0;
+    auto onOutline = [&](int x, int y) {
+        if (everyAngle)
+            return true;
+        double angle = std::atan2(-(y - cy), x - cx);
+        if (angle < 0)
+            angle += kFullTurn;
+        double offset = angle - fromAngle;
+        if (offset < 0)
+            offset += kFullTurn;
+        if (offset > sweep)
+            return false;
+        // Dots counted clockwise from the left end, as on the outline.
+        const double clockwise = std::fmod(std::numbers::pi - angle + kFullTurn, kFullTurn);
+        return !dotted() || dotVisible(std::size_t(clockwise / kFullTurn * perimeter));
+    };
+    // The inside of a convex shape meets each row in one run: the columns
+    // give each row's run, filled at once after the ring.
+    const int rowFrom = std::max(0, outer.top), rowTo = std::min(image_->height(), outer.top + outer.height);
+    std::vector<int> runStart(std::size_t(std::max(0, rowTo - rowFrom)), -1), runEnd(runStart.size(), -1);
+    const int columnFrom = std::max(0, -outer.left), columnTo = std::min(outer.width(), image_->width() - outer.left);
+    for (int i = columnFrom; i < columnTo; ++i) {
         const int x = outer.left + i;
-        for (int r = outer.columnTop[std::size_t(i)]; r <= outer.columnBottom[std::size_t(i)]; ++r) {
-            const int y = outer.top + r;
-            if (!outlined || inInner(x, y)) {
-                if (fill && brush.style == BrushStyle::Solid)
-                    plot(x, y, brush.color, pen.mode);
+        auto [innerFirst, innerLast] = outlined ? innerRows(x) : std::pair(outer.top, outer.top + outer.height - 1);
+        const int first = std::max(rowFrom, outer.top + outer.columnTop[std::size_t(i)]);
+        const int last = std::min(rowTo - 1, outer.top + outer.columnBottom[std::size_t(i)]);
+        innerFirst = std::max(innerFirst, first);
+        innerLast = std::min(innerLast, last);
+        for (int y = first; y <= last; ++y) {
+            if (y >= innerFirst && y <= innerLast) {
+                if (filled)
+                    for (int r = y; r <= innerLast; ++r) {
+                        int& from = runStart[std::size_t(r - rowFrom)];
+                        if (from < 0)
+                            from = x;
+                        runEnd[std::size_t(r - rowFrom)] = x;
+                    }
+                y = innerLast;
                 continue;
             }
-            double angle = std::atan2(-(y - cy), x - cx);
-            if (angle < 0)
-                angle += kFullTurn;
-            double offset = angle - fromAngle;
-            if (offset < 0)
-                offset += kFullTurn;
-            if (offset > sweep)
-                continue;
-            // Dots counted clockwise from the left end, as on the outline.
-            const double clockwise = std::fmod(std::numbers::pi - angle + kFullTurn, kFullTurn);
-            if (dotted() && !dotVisible(std::size_t(clockwise / kFullTurn * perimeter)))
-                continue;
-            plot(x, y, pen.color, pen.mode);
+            if (onOutline(x, y))
+                plot(x, y, pen.color, pen.mode);
         }
     }
+    for (int r = rowFrom; r < rowTo; ++r)
+        if (runStart[std::size_t(r - rowFrom)] >= 0)
+            fillRow(r, runStart[std::size_t(r - rowFrom)], runEnd[std::size_t(r - rowFrom)], brush.color, pen.mode);
 }
 
 Bitmap::Bitmap(int width, int height) : canvas(&image) { setSize(width, height); }
