@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -25,6 +27,24 @@ QRect fitToPage(QSize image, QRect page) {
     const QSize fitted = image.scaled(page.size(), Qt::KeepAspectRatio);
     return QRect(page.x() + (page.width() - fitted.width()) / 2, page.y() + (page.height() - fitted.height()) / 2,
                  fitted.width(), fitted.height());
+}
+
+QImage printImage(QWidget* widget, QSize pagePixels) {
+    // A larger image would cost more memory than the print gains.
+    constexpr double kMostPixels = 24e6;
+    const QSize units = widget->size();
+    if (units.isEmpty())
+        return widget->grab().toImage();
+    const QRect target = fitToPage(units, QRect(QPoint(0, 0), pagePixels));
+    const double pageScale = double(target.width()) / units.width();
+    const double memoryScale = std::sqrt(kMostPixels / (double(units.width()) * units.height()));
+    const double scale = std::max(widget->devicePixelRatioF(), std::min(pageScale, memoryScale));
+    QImage image(int(std::lround(units.width() * scale)), int(std::lround(units.height() * scale)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
 }
 
 namespace {
@@ -41,7 +61,6 @@ QString choosePdfFile(QWidget* parent) {
 }
 
 bool printPage(QWidget* widget, QPrinter& printer) {
-    const QPixmap image = widget->grab();
     QPainter painter;
     if (!painter.begin(&printer)) {
         notifier().error(printer.outputFileName().isEmpty()
@@ -51,8 +70,9 @@ bool printPage(QWidget* widget, QPrinter& printer) {
         return false;
     }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QImage image = printImage(widget, page.size());
     const QRect target = fitToPage(image.size(), QRect(QPoint(0, 0), page.size()));
-    painter.drawPixmap(target, image);
+    painter.drawImage(target, image);
     if (!painter.end()) {
         notifier().error(QStringLiteral("The page cannot be printed."));
         return false;

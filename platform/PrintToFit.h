@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
@@ -13,7 +14,14 @@ namespace platform {
 // centred on it.
 QRect fitToPage(QSize image, QRect page);
 
-// Prints an image of the widget, as it paints itself, on one page of the
+// The widget as it paints itself, for a page `pagePixels` large: drawn at
+// as many device pixels as its place on the page holds (at least the
+// screen's, at most about 24 million pixels), so that its letters, lines
+// and frames are as sharp as the printer allows. The image knows its
+// device pixel ratio.
+QImage printImage(QWidget* widget, QSize pagePixels);
+
+// Prints an image of the widget (printImage), on one page of the
 // printer, scaled to fit with its proportions kept. When no printer is
 // installed the page goes to a PDF file that the person chooses (the
 // printer itself is left printing to the printer); false when the person

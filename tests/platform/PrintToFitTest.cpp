@@ -1,6 +1,7 @@
 #include "platform/FileChooser.h"
 #include "platform/PrintToFit.h"
 
+#include "common/DeviceScale.h"
 #include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using platform::fitToPage;
 
@@ -33,6 +36,39 @@ TEST(PrintToFit, PrintsAWidgetOnOnePage) {
     const QByteArray content = pdf.readAll();
     EXPECT_TRUE(content.startsWith("%PDF"));
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page "), 1);
+}
+
+// The page is drawn at the printer's resolution, not the screen's pixels
+// enlarged: at four device pixels to a unit the letters' edges fall inside
+// what would be one enlarged pixel.
+TEST(PrintToFit, DrawsTheWidgetAtThePagesResolution) {
+    QLabel widget("State: ready");
+    QFont font = widget.font();
+    font.setPixelSize(30);
+    widget.setFont(font);
+    widget.resize(300, 100);
+    const QImage image = platform::printImage(&widget, QSize(1200, 800));
+    EXPECT_EQ(image.size(), QSize(1200, 400));
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), 4.0);
+    const QRgb background = image.pixel(0, 0);
+    EXPECT_GT(testsupport::twoByTwoBlocks(image, background).inked, 100);
+    EXPECT_GT(testsupport::twoByTwoBlocks(image, background).mixedShare(), 0.25);
+}
+
+// Never coarser than the screen, and not beyond the memory a print may take.
+TEST(PrintToFit, KeepsThePrintImageBetweenTheScreensPixelsAndItsMemoryLimit) {
+    QLabel small("State: ready");
+    small.resize(300, 100);
+    const double screen = small.devicePixelRatioF();
+    const QImage tiny = platform::printImage(&small, QSize(30, 10));
+    EXPECT_DOUBLE_EQ(tiny.devicePixelRatio(), screen);
+    EXPECT_EQ(tiny.width(), int(std::lround(300 * screen)));
+
+    QLabel large("State: ready");
+    large.resize(4000, 3000);
+    const QImage big = platform::printImage(&large, QSize(40000, 30000));
+    EXPECT_GT(big.devicePixelRatio(), 1.0);
+    EXPECT_LE(double(big.width()) * big.height(), 24.1e6);
 }
 
 // Where no printer is installed, printing asks for a PDF file instead.

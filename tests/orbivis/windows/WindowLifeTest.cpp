@@ -116,7 +116,13 @@ TEST_F(WindowLifeTest, PrintingTakesTheClientAreaWithoutTheMenuBar) {
     const QRegularExpressionMatch width = QRegularExpression(QStringLiteral("/Width (\\d+)")).match(text);
     const QRegularExpressionMatch height = QRegularExpression(QStringLiteral("/Height (\\d+)")).match(text);
     ASSERT_TRUE(width.hasMatch() && height.hasMatch()) << "no picture on the page";
-    EXPECT_EQ(QSize(width.captured(1).toInt(), height.captured(1).toInt()), form->centralWidget()->size());
+    // The client area's picture, drawn at the page's resolution: larger
+    // than on the screen, with the client area's proportions (the menu bar
+    // would make it taller).
+    const QSize printed(width.captured(1).toInt(), height.captured(1).toInt());
+    const QSize client = form->centralWidget()->size();
+    EXPECT_GE(printed.width(), client.width());
+    EXPECT_NEAR(double(printed.height()) * client.width() / printed.width(), client.height(), 1.0);
     EXPECT_GT(form->menuBar()->height(), 0);
 }
 
