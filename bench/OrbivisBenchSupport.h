@@ -5,6 +5,7 @@
 // window receives it, labels and counters.
 
 #include "orbivis/physics/ProgramState.h"
+#include "orbivis/windows/ViewForm.h"
 #include "platform/MdiForm.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,9 +51,17 @@ inline void resizeClient(platform::MdiForm& form, const ClientSize& size) {
     QCoreApplication::sendEvent(&form, &event);
 }
 
-inline void setLabels(benchmark::State& bench, const ClientSize& size, const QuantumNumbers& q) {
-    bench.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height) + " (n,l,m)=(" + std::to_string(q.n) +
-                   "," + std::to_string(q.l) + "," + std::to_string(q.m) + ")");
+// Device pixels to a window unit in the view's picture: above 1 on a scaled
+// screen (QT_SCALE_FACTOR), where the views sample every device pixel.
+inline double pictureScale(const orbivis::ViewForm& form) { return form.bitmap().canvas.scale(); }
+inline int devicePixels(int units, double scale) { return int(std::lround(units * scale)); }
+
+inline void setLabels(benchmark::State& bench, const ClientSize& size, const QuantumNumbers& q, double scale = 1.0) {
+    std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
+    if (scale != 1.0)
+        label += " at scale " + std::to_string(scale).substr(0, 4);
+    bench.SetLabel(label + " (n,l,m)=(" + std::to_string(q.n) + "," + std::to_string(q.l) + "," + std::to_string(q.m) +
+                   ")");
 }
 
 inline void reportEvaluations(benchmark::State& bench, double evaluationsPerPaint) {
@@ -73,15 +83,15 @@ inline Case startCase(const benchmark::State& bench) {
 
 // Times paint() on `form` and reports `evaluationsPerPaint` kernel calls
 // for each paint; the picture is kept from being optimised away.
-template <typename Form, typename Paint>
-void timePaints(benchmark::State& bench, const Case& c, const Form& form, double evaluationsPerPaint,
+template <typename Paint>
+void timePaints(benchmark::State& bench, const Case& c, const orbivis::ViewForm& form, double evaluationsPerPaint,
                 const Paint& paint) {
     for (auto _ : bench) {
         paint();
         benchmark::DoNotOptimize(form.bitmap().image.constBits());
     }
     reportEvaluations(bench, evaluationsPerPaint);
-    setLabels(bench, c.size, c.q);
+    setLabels(bench, c.size, c.q, pictureScale(form));
 }
 
 // Every size with every state, in milliseconds of real time, medians of

@@ -34,7 +34,9 @@ void BM_Colored(benchmark::State& bench) {
     orbivis::ColoredView form;
     form.Farbtabelle = orbivis::coloredScaleColors();
     orbivisbench::resizeClient(form, c.size);
-    const double evaluations = coloredEvaluations(form.clientWidth(), form.BildHoehe);
+    const double scale = orbivisbench::pictureScale(form);
+    const double evaluations = coloredEvaluations(orbivisbench::devicePixels(form.clientWidth(), scale),
+                                                  orbivisbench::devicePixels(form.BildHoehe, scale));
     orbivisbench::timePaints(bench, c, form, evaluations, [&] { form.FormPaint(); });
 }
 
@@ -43,8 +45,11 @@ void BM_ThreeD(benchmark::State& bench) {
     orbivis::ReliefView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
-    const int xmax = orbivis::reliefWidth(c.size.width);
-    const double points = double(orbivis::reliefRows(c.size.height).size()) * std::max(0, xmax - 9);
+    const double scale = orbivisbench::pictureScale(form);
+    const int xmax = orbivisbench::devicePixels(orbivis::reliefWidth(c.size.width), scale);
+    const int margin = orbivisbench::devicePixels(orbivis::kReliefMargin, scale);
+    const double points = double(orbivis::reliefRows(orbivisbench::devicePixels(c.size.height, scale)).size()) *
+                          std::max(0, xmax - 2 * margin + 1);
     const double evaluations = double(orbivis::reliefMaxima(s.kernel(), s.size()).evaluations) + 2.0 * points;
     orbivisbench::timePaints(bench, c, form, evaluations, [&] { form.FormPaint(); });
 }

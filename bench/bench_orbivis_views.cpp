@@ -22,8 +22,12 @@ void BM_DotIntensity(benchmark::State& bench) {
     orbivis::DotIntensityView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
-    const double evaluations = orbivis::dotIntensityMaxima(s.kernel(), s.size()).evaluations +
-                               2.0 * (c.size.width / 2 + 1) * (c.size.height / 2 + 1);
+    const double scale = orbivisbench::pictureScale(form);
+    // The quarter plane's pixels, the centre's row and column included.
+    const int quarterColumns = orbivisbench::devicePixels(c.size.width, scale) / 2 + 1;
+    const int quarterRows = orbivisbench::devicePixels(c.size.height, scale) / 2 + 1;
+    const double evaluations =
+        orbivis::dotIntensityMaxima(s.kernel(), s.size()).evaluations + 2.0 * quarterColumns * quarterRows;
     timePaints(bench, c, form, evaluations, [&] { form.FormPaint(); });
 }
 
@@ -32,8 +36,9 @@ void radialView(benchmark::State& bench, orbivis::RadialCurve curve) {
     orbivis::RadialView form;
     orbivisbench::resizeClient(form, c.size);
     const orbivis::ProgramState& s = orbivis::state();
-    const double evaluations =
-        orbivis::radialMaximum(s.kernel(), curve, s.size()).evaluations + std::max(0, c.size.width - 15 + 1);
+    const double scale = orbivisbench::pictureScale(form);
+    const int samples = orbivisbench::devicePixels(c.size.width, scale) - orbivisbench::devicePixels(15, scale) + 1;
+    const double evaluations = orbivis::radialMaximum(s.kernel(), curve, s.size()).evaluations + std::max(0, samples);
     timePaints(bench, c, form, evaluations, [&] {
         switch (curve) {
             case orbivis::RadialCurve::R: form.FormPaint3(); break;

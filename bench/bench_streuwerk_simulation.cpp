@@ -49,6 +49,7 @@ void BM_GraphRedraw(benchmark::State& bench) {
 BENCHMARK(BM_GraphRedraw)
     ->Args({260, 700})
     ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

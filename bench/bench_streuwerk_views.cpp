@@ -37,6 +37,7 @@ void BM_PolarRedraw(benchmark::State& bench) {
 BENCHMARK(BM_PolarRedraw)
     ->Args({1000, 700})
     ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -47,29 +48,41 @@ void BM_PolarResize(benchmark::State& bench) {
     ScatteringState& state = streuwerk::scatteringState();
     fillWithGoldData(state);
     streuwerk::PolarDiagram polar;
-    int width = 1920;
+    const int wide = int(bench.range(0)), height = int(bench.range(1));
+    int width = wide;
     for (auto _ : bench) {
-        width = width == 1920 ? 1919 : 1920;
-        polar.resize(width, 1080);  // a hidden window gets no resize event
+        width = width == wide ? wide - 1 : wide;
+        polar.resize(width, height);  // a hidden window gets no resize event
         polar.Formresize();
         benchmark::DoNotOptimize(polar.picture.constBits());
     }
 }
-BENCHMARK(BM_PolarResize)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PolarResize)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The set-up while its window is resized.
 void BM_SetupResize(benchmark::State& bench) {
     streuwerk::scatteringState().resetToStartValues();
     streuwerk::AnimationWindow setup;
-    int width = 1920;
+    const int wide = int(bench.range(0)), height = int(bench.range(1));
+    int width = wide;
     for (auto _ : bench) {
-        width = width == 1920 ? 1919 : 1920;
-        setup.resize(width, 1080);
+        width = width == wide ? wide - 1 : wide;
+        setup.resize(width, height);
         setup.FormResize();
         benchmark::DoNotOptimize(setup.picture.constBits());
     }
 }
-BENCHMARK(BM_SetupResize)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetupResize)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Drawing the set-up again at the same size, as the scintillation choice does.
 void BM_SetupRedraw(benchmark::State& bench) {
@@ -83,6 +96,7 @@ void BM_SetupRedraw(benchmark::State& bench) {
 }
 BENCHMARK(BM_SetupRedraw)
     ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -98,12 +112,14 @@ void BM_ScintillationRedraw(benchmark::State& bench) {
 }
 BENCHMARK(BM_ScintillationRedraw)
     ->Args({1915, 62})
+    ->Args({3835, 62})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // One 50 ms animation tick at the highest activity, tracks of width 3,
-// with the window's share: the pictures it changes and their paint areas.
+// with the window's share: the pictures it changes and their paint areas;
+// the set-up at the given size, the strip as wide as the main window.
 void BM_AnimationTick(benchmark::State& bench) {
     ScatteringState& state = streuwerk::scatteringState();
     state.resetToStartValues();
@@ -111,15 +127,20 @@ void BM_AnimationTick(benchmark::State& bench) {
     state.ActivityLevel = 1;
     state.PenWidth = 3;
     streuwerk::AnimationWindow setup;
-    setup.resize(1920, 1080);
+    setup.resize(int(bench.range(0)), int(bench.range(1)));
     streuwerk::ScintillationScreen screen;
-    screen.resize(1915, 62);
+    screen.resize(int(bench.range(0)) - 5, 62);
     screen.FormResize();
     for (auto _ : bench) {
         setup.animationTick(screen, true);
         benchmark::DoNotOptimize(setup.picture.constBits());
     }
 }
-BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnimationTick)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
