@@ -156,14 +156,16 @@ void MdiForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, QColor::fromRgb(color_));
-    if (picture.isNull())
+    const QImage& shown = printPicture_.isNull() ? picture : printPicture_;
+    if (shown.isNull())
         return;
-    // A picture made at the screen's device pixels is drawn at them.
-    const qreal ratio = picture.devicePixelRatio();
+    // A picture made at the screen's (or the print's) device pixels is
+    // drawn at them.
+    const qreal ratio = shown.devicePixelRatio();
     if (ratio == 1.0)
-        painter.drawImage(dirty.topLeft(), picture, dirty);
+        painter.drawImage(dirty.topLeft(), shown, dirty);
     else
-        painter.drawImage(QRectF(dirty), picture,
+        painter.drawImage(QRectF(dirty), shown,
                           QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
 }
 

@@ -79,6 +79,13 @@ public:
     void announcePictureChanged();
     bool closeMinimizes() const { return closeMinimizes_; }
 
+    // While a print draws the form at `scale` device pixels to a unit, the
+    // form shows its picture drawn again at that scale where it can
+    // (pictureAtScale), its own picture enlarged otherwise; endPrint() goes
+    // back to its own picture.
+    void beginPrint(double scale) { printPicture_ = pictureAtScale(scale); }
+    void endPrint() { printPicture_ = QImage(); }
+
 signals:
     void resized();
     // The picture in words changed (once per pass of the event loop).
@@ -94,6 +101,10 @@ protected:
     virtual void FormResize() {}
     // Runs when the window is opened from its icon (minimised before).
     virtual void openedFromIcon() {}
+    // The picture drawn again at `scale` device pixels to a unit, as it is
+    // now but finer; a null image where the form cannot draw it so. The
+    // form's own picture stays as it is.
+    virtual QImage pictureAtScale(double /*scale*/) { return QImage(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,6 +115,7 @@ private:
     bool closeMinimizes_ = false;
     bool freeing_ = false;
     bool announcementDue_ = false;
+    QImage printPicture_;  // shown instead of the picture while printing
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/PrintToFit.h"
 
 #include "platform/FileChooser.h"
+#include "platform/MdiForm.h"
 #include "platform/Notifier.h"
 
 #include <QApplication>
@@ -43,7 +44,17 @@ QImage printImage(QWidget* widget, QSize pagePixels) {
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
+    // The child windows that can draw their pictures at this scale do so
+    // for the print.
+    QList<MdiForm*> forms = widget->findChildren<MdiForm*>();
+    if (auto* form = qobject_cast<MdiForm*>(widget))
+        forms.append(form);
+    for (MdiForm* form : forms)
+        if (form->isVisible())
+            form->beginPrint(scale);
     widget->render(&image);
+    for (MdiForm* form : forms)
+        form->endPrint();
     return image;
 }
 

@@ -17,8 +17,9 @@ QRect fitToPage(QSize image, QRect page);
 // The widget as it paints itself, for a page `pagePixels` large: drawn at
 // as many device pixels as its place on the page holds (at least the
 // screen's, at most about 24 million pixels), so that its letters, lines
-// and frames are as sharp as the printer allows. The image knows its
-// device pixel ratio.
+// and frames are as sharp as the printer allows; child windows that can
+// draw their pictures at that scale do (MdiForm::pictureAtScale). The image
+// knows its device pixel ratio.
 QImage printImage(QWidget* widget, QSize pagePixels);
 
 // Prints an image of the widget (printImage), on one page of the

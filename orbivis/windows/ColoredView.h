@@ -83,6 +83,7 @@ protected:
     void FormResize() override;
     int pictureHeight() const override { return BildHoehe; }
     bool drawsAtDevicePixels() const override { return true; }
+    bool redrawForPrint() override { return paintAgain(this, &ColoredView::FormPaint); }
     // A resized picture is blanked and shown at once.
     void showResized() override;
 

@@ -117,6 +117,17 @@ void RadialView::FormPaint3() {
     noteDrawnCurve(RadialCurve::R);
 }
 
+bool RadialView::redrawForPrint() {
+    if (!drawn_)
+        return false;
+    switch (drawn_->curve) {
+        case RadialCurve::RSquared: FormPaint(); break;
+        case RadialCurve::r2RSquared: FormPaint2(); break;
+        case RadialCurve::R: FormPaint3(); break;
+    }
+    return true;
+}
+
 void RadialView::noteDrawnCurve(RadialCurve curve) {
     const ProgramState& s = state();
     drawn_ = DrawnCurve{s.kernel(), curve, s.Einheit, s.size(), s.Kernname + QStringLiteral(" - ") + s.Bahnname};

@@ -47,6 +47,10 @@ public:
     platform::DataTable dataTable() const override;
     bool drawsAtDevicePixels() const override { return true; }
 
+protected:
+    // The curve last drawn, once more.
+    bool redrawForPrint() override;
+
 private:
     // Common start of the paint routines; false when nothing is to be drawn.
     bool startPaint(const QString& caption, bool captionAsHint);

@@ -108,6 +108,7 @@ protected:
     // On a scaled screen the rows, the profiles' points and the hidden-line
     // rule run on the device pixels.
     bool drawsAtDevicePixels() const override { return true; }
+    bool redrawForPrint() override { return paintAgain(this, &ReliefView::FormPaint); }
     // A resized picture is blanked, pen and brush white whatever the last
     // picture left on the canvas; the window is not repainted at once.
     void showResized() override { FormLeer(); }

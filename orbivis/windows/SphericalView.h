@@ -35,6 +35,7 @@ public:
 
 protected:
     QString describeDrawn() const override;
+    bool redrawForPrint() override { return paintAgain(this, &SphericalView::FormPaint); }
 
 private:
     void drawAngleSketch();

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <exception>
 
 namespace orbivis {
 
@@ -26,6 +27,32 @@ void ViewForm::FormResize() {
     if (maximised)
         s.MaxFenster = int16_t(traits_.windowNumber);
     s.*traits_.redrawRequest = 1;
+}
+
+QImage ViewForm::pictureAtScale(double scale) {
+    const ProgramState& s = state();
+    if (!drawsAtDevicePixels() || s.Bereit != 1 || s.*traits_.redrawRequest != 0 || paintingSuppressed())
+        return QImage();
+    // The screen's picture comes back however the drawing ends.
+    struct ScreenPicture {
+        ViewForm& view;
+        const QImage image = view.bitmap_.image, shown = view.picture;
+        const double scale = view.bitmap_.canvas.scale();
+        ~ScreenPicture() {
+            view.bitmap_.canvas.setScale(scale);
+            view.bitmap_.image = image;
+            view.picture = shown;
+            view.update();
+        }
+    } screen{*this};
+    bitmap_.setSize(clientWidth(), pictureHeight(), scale);
+    try {
+        if (redrawForPrint())
+            return bitmap_.image;
+    } catch (const std::exception&) {
+        // Then the print shows the screen's picture.
+    }
+    return QImage();
 }
 
 void ViewForm::FormLeer() {

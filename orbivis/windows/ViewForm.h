@@ -52,6 +52,22 @@ protected:
     virtual bool drawsAtDevicePixels() const { return false; }
     // What the view shows right after a resize: the fresh white bitmap.
     virtual void showResized() { showPicture(); }
+    // For a print: the picture drawn again at `scale` when it shows the
+    // state as it is (drawn, no redraw pending or running) and the view
+    // can draw it so (redrawForPrint); the screen's picture stays.
+    QImage pictureAtScale(double scale) override;
+    // Draws the picture once more as the last pass drew it, into the
+    // bitmap at its present scale; false when the view does not (it is
+    // blank, or a new picture would not be the one on the screen).
+    virtual bool redrawForPrint() { return false; }
+    // redrawForPrint of a view whose routine `paint` draws the whole picture.
+    template <typename View>
+    bool paintAgain(View* view, void (View::*paint)()) {
+        if (!pictureDrawn())
+            return false;
+        (view->*paint)();
+        return true;
+    }
 
     // True when the view draws nothing now: it is minimised, or another
     // view is maximised.

@@ -11,16 +11,20 @@
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
 #include "platform/MdiForm.h"
+#include "platform/PrintToFit.h"
 #include "platform/numbers/Random.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace orbivis {
 namespace {
@@ -196,6 +200,72 @@ TEST_F(ViewerDeviceScale, TheReliefRunsItsRowsAndHiddenLinesOnTheDevicePixels) {
     if (scale == 2.0) {
         EXPECT_GT(twoByTwoBlocks(picture, qRgb(255, 255, 255)).mixedShare(), 0.25);
     }
+}
+
+// Prints the main window's client area at twice the screen's device
+// pixels; `regions` gets each view's picture in the print.
+void printAtTwiceTheScreen(ViewerMainWindow* form, std::map<std::string, QImage>& regions) {
+    QWidget* client = form->centralWidget();
+    const double scale = 2.0 * requestedScale();
+    const QImage page = platform::printImage(
+        client, QSize(int(std::lround(client->width() * scale)), int(std::lround(client->height() * scale))));
+    EXPECT_DOUBLE_EQ(page.devicePixelRatio(), scale);
+    for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"}) {
+        auto* view = find<ViewForm>(form, name);
+        const QPoint at = view->mapTo(client, QPoint(0, 0));
+        // Less the last column and row, which the rounding may take from
+        // the frame.
+        regions[name] = page.copy(int(std::lround(at.x() * scale)), int(std::lround(at.y() * scale)),
+                                  view->picture.width() * 2 - 2, view->picture.height() * 2 - 2);
+    }
+}
+
+// Whether `printed` is `screen` with every pixel doubled, but for a few.
+bool isDoubled(const QImage& printed, const QImage& screen) {
+    long same = 0, compared = 0;
+    for (int y = 0; y + 1 < screen.height(); ++y)
+        for (int x = 0; x + 1 < screen.width(); ++x) {
+            ++compared;
+            same += printed.pixel(2 * x, 2 * y) == screen.pixel(x, y);
+        }
+    return compared > 0 && same >= compared * 99 / 100;
+}
+
+// A print draws the window at the page's resolution: the pictures that a
+// pass draws the same way every time are drawn again at that resolution,
+// the dots (drawn by chance) are the screen's, doubled; the screen keeps
+// its pictures.
+TEST_F(ViewerDeviceScale, APrintDrawsThePicturesAgainAtThePagesResolution) {
+    // "All visible" has laid the views out side by side; the formula
+    // window, which may cover a corner of one, is put out of sight.
+    find<platform::MdiForm>(form, "Form4")->frame()->hide();
+    QApplication::processEvents();
+    std::map<std::string, QImage> before;
+    for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"})
+        before[name] = find<ViewForm>(form, name)->picture;
+
+    std::map<std::string, QImage> printed;
+    printAtTwiceTheScreen(form, printed);
+    for (const char* name : {"Form2", "Form3", "Form5", "Form6"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(twoByTwoBlocks(printed[name], qRgb(255, 255, 255)).mixed, 100);
+    }
+    EXPECT_TRUE(isDoubled(printed["Form1"], before["Form1"]));
+    EXPECT_EQ(twoByTwoBlocks(printed["Form1"], qRgb(255, 255, 255)).mixed, 0);
+    for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"}) {
+        SCOPED_TRACE(name);
+        const ViewForm* view = find<ViewForm>(form, name);
+        EXPECT_EQ(view->picture, before[name]);
+        EXPECT_EQ(view->bitmap().image, before[name]);
+    }
+
+    // With a redraw pending the picture is not the state's: the print
+    // shows it as the screen does.
+    state().Neu3D = 1;
+    printAtTwiceTheScreen(form, printed);
+    EXPECT_TRUE(isDoubled(printed["Form2"], before["Form2"]));
+    EXPECT_EQ(twoByTwoBlocks(printed["Form2"], qRgb(255, 255, 255)).mixed, 0);
+    state().Neu3D = 0;
 }
 
 }  // namespace
