@@ -198,6 +198,18 @@ public:
     int width() const { return scaledDown(image.width()); }
     int height() const { return scaledDown(image.height()); }
 
+    // The picture with its scale, to be put back after drawing it at
+    // another scale (for a print).
+    struct Snapshot {
+        QImage image;
+        double scale = 1.0;
+    };
+    Snapshot snapshot() const { return {image, canvas.scale()}; }
+    void restore(const Snapshot& snapshot) {
+        image = snapshot.image;
+        canvas.setScale(snapshot.scale);
+    }
+
     QImage image;
     Canvas canvas;
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <exception>
 
 namespace platform {
 
@@ -167,6 +168,19 @@ void MdiForm::paintEvent(QPaintEvent* event) {
     else
         painter.drawImage(QRectF(dirty), shown,
                           QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
+}
+
+void MdiForm::drawAtScale(double scale, const std::function<void()>& draw) {
+    const QImage shown = picture;
+    printScale_ = scale;
+    try {
+        draw();
+    } catch (const std::exception&) {
+        // The print shows the screen's picture.
+    }
+    printScale_ = 0.0;
+    picture = shown;
+    update();
 }
 
 void MdiForm::showEvent(QShowEvent* event) {

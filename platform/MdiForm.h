@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -105,6 +107,13 @@ protected:
     // now but finer; a null image where the form cannot draw it so. The
     // form's own picture stays as it is.
     virtual QImage pictureAtScale(double /*scale*/) { return QImage(); }
+    // Device pixels to a window unit for the pictures the form makes: the
+    // screen's, or a print's while drawAtScale runs.
+    double pictureScale() const { return printScale_ > 0.0 ? printScale_ : devicePixelRatioF(); }
+    // For pictureAtScale: runs `draw` with pictureScale() at `scale`; the
+    // form's picture is put back and shown afterwards. A drawing that fails
+    // leaves the print to show the screen's picture.
+    void drawAtScale(double scale, const std::function<void()>& draw);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -115,7 +124,8 @@ private:
     bool closeMinimizes_ = false;
     bool freeing_ = false;
     bool announcementDue_ = false;
-    QImage printPicture_;  // shown instead of the picture while printing
+    QImage printPicture_;      // shown instead of the picture while printing
+    double printScale_ = 0.0;  // while drawAtScale runs
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
-#include <exception>
 
 namespace orbivis {
 
@@ -33,26 +32,15 @@ QImage ViewForm::pictureAtScale(double scale) {
     const ProgramState& s = state();
     if (!drawsAtDevicePixels() || s.Bereit != 1 || s.*traits_.redrawRequest != 0 || paintingSuppressed())
         return QImage();
-    // The screen's picture comes back however the drawing ends.
-    struct ScreenPicture {
-        ViewForm& view;
-        const QImage image = view.bitmap_.image, shown = view.picture;
-        const double scale = view.bitmap_.canvas.scale();
-        ~ScreenPicture() {
-            view.bitmap_.canvas.setScale(scale);
-            view.bitmap_.image = image;
-            view.picture = shown;
-            view.update();
-        }
-    } screen{*this};
-    bitmap_.setSize(clientWidth(), pictureHeight(), scale);
-    try {
+    const platform::Bitmap::Snapshot screen = bitmap_.snapshot();
+    QImage printed;
+    drawAtScale(scale, [&] {
+        bitmap_.setSize(clientWidth(), pictureHeight(), pictureScale());
         if (redrawForPrint())
-            return bitmap_.image;
-    } catch (const std::exception&) {
-        // Then the print shows the screen's picture.
-    }
-    return QImage();
+            printed = bitmap_.image;
+    });
+    bitmap_.restore(screen);
+    return printed;
 }
 
 void ViewForm::FormLeer() {

@@ -79,14 +79,26 @@ void AngularGraph::FormCreate() {
 
 void AngularGraph::FormResize() { Zeichne(); }
 
+QImage AngularGraph::pictureAtScale(double scale) {
+    const platform::Bitmap::Snapshot graph = GraphBitmap.snapshot(), formula = Image1.snapshot();
+    QImage printed;
+    drawAtScale(scale, [&] {
+        Zeichne();
+        printed = GraphBitmap.image;
+    });
+    GraphBitmap.restore(graph);
+    Image1.restore(formula);
+    return printed;
+}
+
 void AngularGraph::Zeichne() {
     using namespace platform;
     ScatteringState& s = scatteringState();
     const int w = clientWidth(), h = clientHeight();
 
-    // A new bitmap is white; it has the screen's device pixels, and so has
-    // the formula picture drawn into it.
-    const double deviceScale = devicePixelRatioF();
+    // A new bitmap is white; it has the screen's (or a print's) device
+    // pixels, and so has the formula picture drawn into it.
+    const double deviceScale = pictureScale();
     GraphBitmap.setSize(w, h, deviceScale);
     if (Image1.image.devicePixelRatio() != deviceScale) {
         Image1.setSize(kFormulaWidth, kFormulaHeight, deviceScale);

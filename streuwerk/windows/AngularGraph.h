@@ -42,6 +42,8 @@ public:
 
 protected:
     void FormResize() override;
+    // The graph of the present counts, drawn at a print's scale.
+    QImage pictureAtScale(double scale) override;
 
 private:
     void drawFormulaPicture();

@@ -34,7 +34,7 @@ void PolarDiagram::drawBackground(int width, int height) {
     const PolarLayout layout(w, h);
     const int cx = layout.centerX(), cy = layout.centerY(), d = layout.innerDiameter();
 
-    PolarBitmap.setSize(w, h, devicePixelRatioF());
+    PolarBitmap.setSize(w, h, pictureScale());
     Canvas& c = PolarBitmap.canvas;
     c.pen = Pen{clTeal, 1, PenStyle::Solid, PenMode::Copy};
     c.brush = Brush{clTeal, BrushStyle::Solid};
@@ -88,7 +88,7 @@ void PolarDiagram::Formresize() {
     const int cx = layout.centerX(), cy = layout.centerY();
 
     Canvas& c = PolarBitmap.canvas;
-    if (!isDeviceImage(background_, QSize(w, h), devicePixelRatioF())) {
+    if (!isDeviceImage(background_, QSize(w, h), pictureScale())) {
         drawBackground(w, h);
     } else {
         PolarBitmap.image = background_;
@@ -139,6 +139,19 @@ void PolarDiagram::Formresize() {
     update();
     drawn_ = polarPictureOf(s.Counts, s.MaxBin);
     announcePictureChanged();
+}
+
+QImage PolarDiagram::pictureAtScale(double scale) {
+    const platform::Bitmap::Snapshot polar = PolarBitmap.snapshot();
+    const QImage background = background_;
+    QImage printed;
+    drawAtScale(scale, [&] {
+        Formresize();
+        printed = PolarBitmap.image;
+    });
+    PolarBitmap.restore(polar);
+    background_ = background;
+    return printed;
 }
 
 QString PolarDiagram::describePicture() const {

@@ -32,6 +32,8 @@ public:
 
 protected:
     void FormResize() override { Formresize(); }
+    // The diagram of the present counts, drawn at a print's scale.
+    QImage pictureAtScale(double scale) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Space redraws the diagram, as a click does.
     void keyPressEvent(QKeyEvent* event) override;

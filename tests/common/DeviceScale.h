@@ -1,12 +1,21 @@
 #pragma once
 // What the tests of pictures at a screen's device pixels share: the scale
-// the test command asked for, and the 2×2 blocks of device pixels that hold
+// the test command asked for, the 2×2 blocks of device pixels that hold
 // something other than the background (a picture drawn at window pixels
-// and doubled has every such block of one colour).
+// and doubled has every such block of one colour), and the pictures of a
+// print at twice the screen's device pixels.
+
+#include "platform/MdiForm.h"
+#include "platform/PrintToFit.h"
 
 #include <QImage>
+#include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -34,6 +43,37 @@ inline BlockCounts twoByTwoBlocks(const QImage& picture, QRgb background) {
             blocks.mixed += !(a == b && b == c && c == d);
         }
     return blocks;
+}
+
+// Prints `client` (a main window's client area) at twice the screen's
+// device pixels and gives each form's picture in the print by its object
+// name, less its last column and row, which the rounding may take from the
+// frame.
+inline std::map<std::string, QImage> printedPictures(QWidget* client, const std::vector<platform::MdiForm*>& forms) {
+    const double scale = 2.0 * requestedScale();
+    const QImage page = platform::printImage(
+        client, QSize(int(std::lround(client->width() * scale)), int(std::lround(client->height() * scale))));
+    std::map<std::string, QImage> pictures;
+    if (page.devicePixelRatio() != scale)
+        return pictures;  // no page at that scale: every lookup finds nothing
+    for (platform::MdiForm* form : forms) {
+        const QPoint at = form->mapTo(client, QPoint(0, 0));
+        pictures[form->objectName().toStdString()] =
+            page.copy(int(std::lround(at.x() * scale)), int(std::lround(at.y() * scale)), form->picture.width() * 2 - 2,
+                      form->picture.height() * 2 - 2);
+    }
+    return pictures;
+}
+
+// Whether `printed` is `screen` with every pixel doubled, but for a few.
+inline bool isDoubled(const QImage& printed, const QImage& screen) {
+    long same = 0, compared = 0;
+    for (int y = 0; y + 1 < screen.height() && 2 * y < printed.height(); ++y)
+        for (int x = 0; x + 1 < screen.width() && 2 * x < printed.width(); ++x) {
+            ++compared;
+            same += printed.pixel(2 * x, 2 * y) == screen.pixel(x, y);
+        }
+    return compared > 0 && same >= compared * 99 / 100;
 }
 
 }  // namespace testsupport

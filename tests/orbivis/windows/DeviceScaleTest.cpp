@@ -11,7 +11,6 @@
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
 #include "platform/MdiForm.h"
-#include "platform/PrintToFit.h"
 #include "platform/numbers/Random.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +29,8 @@ namespace orbivis {
 namespace {
 
 using testsupport::find;
+using testsupport::isDoubled;
+using testsupport::printedPictures;
 using testsupport::requestedScale;
 using testsupport::twoByTwoBlocks;
 
@@ -202,35 +203,6 @@ TEST_F(ViewerDeviceScale, TheReliefRunsItsRowsAndHiddenLinesOnTheDevicePixels) {
     }
 }
 
-// Prints the main window's client area at twice the screen's device
-// pixels; `regions` gets each view's picture in the print.
-void printAtTwiceTheScreen(ViewerMainWindow* form, std::map<std::string, QImage>& regions) {
-    QWidget* client = form->centralWidget();
-    const double scale = 2.0 * requestedScale();
-    const QImage page = platform::printImage(
-        client, QSize(int(std::lround(client->width() * scale)), int(std::lround(client->height() * scale))));
-    EXPECT_DOUBLE_EQ(page.devicePixelRatio(), scale);
-    for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"}) {
-        auto* view = find<ViewForm>(form, name);
-        const QPoint at = view->mapTo(client, QPoint(0, 0));
-        // Less the last column and row, which the rounding may take from
-        // the frame.
-        regions[name] = page.copy(int(std::lround(at.x() * scale)), int(std::lround(at.y() * scale)),
-                                  view->picture.width() * 2 - 2, view->picture.height() * 2 - 2);
-    }
-}
-
-// Whether `printed` is `screen` with every pixel doubled, but for a few.
-bool isDoubled(const QImage& printed, const QImage& screen) {
-    long same = 0, compared = 0;
-    for (int y = 0; y + 1 < screen.height(); ++y)
-        for (int x = 0; x + 1 < screen.width(); ++x) {
-            ++compared;
-            same += printed.pixel(2 * x, 2 * y) == screen.pixel(x, y);
-        }
-    return compared > 0 && same >= compared * 99 / 100;
-}
-
 // A print draws the window at the page's resolution: the pictures that a
 // pass draws the same way every time are drawn again at that resolution,
 // the dots (drawn by chance) are the screen's, doubled; the screen keeps
@@ -244,8 +216,10 @@ TEST_F(ViewerDeviceScale, APrintDrawsThePicturesAgainAtThePagesResolution) {
     for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"})
         before[name] = find<ViewForm>(form, name)->picture;
 
-    std::map<std::string, QImage> printed;
-    printAtTwiceTheScreen(form, printed);
+    std::vector<platform::MdiForm*> views;
+    for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"})
+        views.push_back(find<platform::MdiForm>(form, name));
+    std::map<std::string, QImage> printed = printedPictures(form->centralWidget(), views);
     for (const char* name : {"Form2", "Form3", "Form5", "Form6"}) {
         SCOPED_TRACE(name);
         EXPECT_GT(twoByTwoBlocks(printed[name], qRgb(255, 255, 255)).mixed, 100);
@@ -262,7 +236,7 @@ TEST_F(ViewerDeviceScale, APrintDrawsThePicturesAgainAtThePagesResolution) {
     // With a redraw pending the picture is not the state's: the print
     // shows it as the screen does.
     state().Neu3D = 1;
-    printAtTwiceTheScreen(form, printed);
+    printed = printedPictures(form->centralWidget(), views);
     EXPECT_TRUE(isDoubled(printed["Form2"], before["Form2"]));
     EXPECT_EQ(twoByTwoBlocks(printed["Form2"], qRgb(255, 255, 255)).mixed, 0);
     state().Neu3D = 0;

@@ -17,11 +17,15 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace streuwerk {
 namespace {
 
 using testsupport::find;
+using testsupport::printedPictures;
 using testsupport::requestedScale;
 using testsupport::twoByTwoBlocks;
 
@@ -49,6 +53,35 @@ TEST_F(CountingDeviceScale, TheGraphAndThePolarDiagramHaveTheScreensDevicePixels
             EXPECT_GT(twoByTwoBlocks(picture, view.background).mixedShare(), 0.1)
                 << "drawn at the device pixels, not doubled";
         }
+    }
+}
+
+// A print draws the graph and the polar diagram of the present counts
+// again at the page's resolution; the screen keeps its pictures.
+TEST_F(CountingDeviceScale, APrintDrawsTheGraphAndThePolarDiagramAtThePagesResolution) {
+    enterSimulationMode(3000);
+    main->Panel1->SimulStartStop->click();
+    for (int tick = 0; tick < 40; ++tick)
+        main->Timer1Timer();
+    const std::vector<platform::MdiForm*> views{find<platform::MdiForm>(main, "Graph"),
+                                                find<platform::MdiForm>(main, "Form1")};
+    std::map<std::string, QImage> before;
+    for (platform::MdiForm* view : views)
+        before[view->objectName().toStdString()] = view->picture;
+
+    std::map<std::string, QImage> printed = printedPictures(main->centralWidget(), views);
+    ASSERT_EQ(printed.size(), 2u);
+    const std::map<std::string, QRgb> backgrounds{{"Graph", qRgb(255, 255, 255)}, {"Form1", qRgb(0, 128, 128)}};
+    for (platform::MdiForm* view : views) {
+        const std::string name = view->objectName().toStdString();
+        SCOPED_TRACE(name);
+        // Below the graph's legend, a label that prints sharp anyway (from
+        // an even row, so that doubled pixels stay in whole blocks).
+        const QImage& region = printed[name];
+        const int top = region.height() / 8 * 2;
+        const QImage drawn = region.copy(0, top, region.width(), region.height() - top);
+        EXPECT_GT(twoByTwoBlocks(drawn, backgrounds.at(name)).mixed, 100);
+        EXPECT_EQ(view->picture, before[name]);
     }
 }
 
