@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Typesets the 30 formula pictures of the Orbivis formula window from
-# formulas.txt into FORMEL*.png next to this script and checks them.
+# formulas.txt into FORMEL*.png next to this script, and the same twice and
+# four times as large (FORMEL*@2x.png, FORMEL*@4x.png) for scaled screens,
+# and checks them. `--scale 2 4` makes only the larger ones.
 #
 # Needs (Debian 12 packages): texlive-latex-base dvipng imagemagick python3
 # Missing ones are installed with apt-get when the script runs as root.

@@ -5,8 +5,10 @@ Each formula is set once with LaTeX and rendered by dvipng at the largest
 resolution at which it still fits inside its picture's margins. Rendering
 happens at SUPERSAMPLING times that resolution; the ink is widened a little
 there, averaged down and thresholded to pure black and white, then centred on
-a white canvas of the picture's exact size. `--check` only verifies the
-pictures already in the output folder.
+a white canvas of the picture's exact size. The same pictures are set N times
+as large (NAME@Nx.png, the margins N times as wide) for screens with more
+device pixels than window pixels; `--scale` chooses the sets to make. `--check` only verifies the pictures already
+in the output folder.
 """
 import argparse
 import pathlib
@@ -58,6 +60,17 @@ class Picture:
         self.height = height
         self.math = math
 
+    def scaled(self, scale):
+        """The same picture at `scale` pixels to one of this one's."""
+        if scale == 1:
+            return self
+        return Picture(f"{self.name}@{scale}x", self.width * scale, self.height * scale, self.math)
+
+
+# Device pixels to a window pixel of the larger pictures the program picks
+# on scaled screens (and for printing).
+SCALES = (2, 4)
+
 
 def read_pictures(list_file):
     pictures = []
@@ -106,9 +119,9 @@ def render_page(convert, workdir, page, dpi):
     return target
 
 
-def fit_page(convert, workdir, page, picture):
-    room_x = picture.width - 2 * MARGIN_X
-    room_y = picture.height - 2 * MARGIN_Y
+def fit_page(convert, workdir, page, picture, scale):
+    room_x = picture.width - 2 * MARGIN_X * scale
+    room_y = picture.height - 2 * MARGIN_Y * scale
     ref_w, ref_h = png_size(convert, render_page(convert, workdir, page, REFERENCE_DPI))
     dpi = int(REFERENCE_DPI * min(room_x / ref_w, room_y / ref_h)) + 2
     # Glyph rounding at low resolution moves the size by a pixel or two: step down until it fits.
@@ -121,7 +134,7 @@ def fit_page(convert, workdir, page, picture):
     sys.exit(f"{picture.name}: formula does not fit into {picture.width} x {picture.height}")
 
 
-def make_pictures(pictures, out_dir):
+def make_pictures(pictures, out_dir, scale):
     convert = image_magick()
     for tool in ("latex", "dvipng"):
         if not shutil.which(tool):
@@ -131,8 +144,9 @@ def make_pictures(pictures, out_dir):
         body = "\n\\newpage\n".join(f"$\\displaystyle {p.math}$" for p in pictures)
         (workdir / "formulas.tex").write_text(PREAMBLE + body + "\n\\end{document}\n", encoding="utf-8")
         run(["latex", "-interaction=nonstopmode", "-halt-on-error", "formulas.tex"], cwd=workdir)
-        for page, picture in enumerate(pictures, 1):
-            rendered, dpi, w, h = fit_page(convert, workdir, page, picture)
+        for page, base in enumerate(pictures, 1):
+            picture = base.scaled(scale)
+            rendered, dpi, w, h = fit_page(convert, workdir, page, picture, scale)
             target = out_dir / f"{picture.name}.png"
             run([convert, str(rendered), "-background", "white", "-gravity", "center",
                  "-extent", f"{picture.width}x{picture.height}",
@@ -141,10 +155,16 @@ def make_pictures(pictures, out_dir):
 
 
 def write_resource_file(pictures, out_dir, qrc_file):
-    """Lists the pictures under /formulas, each by its upper-case resource name."""
+    """Lists the pictures under /formulas, each by its upper-case resource
+    name, and the larger ones that exist as NAME@Nx."""
     folder = pathlib.Path(out_dir).resolve().relative_to(qrc_file.resolve().parent)
     lines = ["<!DOCTYPE RCC>", "<RCC version=\"1.0\">", "<qresource prefix=\"/formulas\">"]
-    lines += [f"    <file alias=\"{p.name.upper()}\">{folder.as_posix()}/{p.name}.png</file>" for p in pictures]
+    for scale in (1,) + SCALES:
+        for p in pictures:
+            name = p.scaled(scale).name
+            if scale == 1 or (pathlib.Path(out_dir) / f"{name}.png").exists():
+                alias = p.name.upper() + name[len(p.name):]
+                lines.append(f"    <file alias=\"{alias}\">{folder.as_posix()}/{name}.png</file>")
     lines += ["</qresource>", "</RCC>", ""]
     qrc_file.write_text("\n".join(lines), encoding="utf-8")
 
@@ -152,7 +172,8 @@ def write_resource_file(pictures, out_dir, qrc_file):
 def check_pictures(pictures, out_dir):
     convert = image_magick()
     faults = []
-    for picture in pictures:
+    every = list(pictures) + [p.scaled(scale) for scale in SCALES for p in pictures]
+    for picture in every:
         path = out_dir / f"{picture.name}.png"
         if not path.exists():
             faults.append(f"{path.name}: missing")
@@ -172,7 +193,7 @@ def check_pictures(pictures, out_dir):
                 faults.append(f"{path.name}: ink on the border")
     for fault in faults:
         print(fault, file=sys.stderr)
-    print(f"checked {len(pictures)} pictures, {len(faults)} faults")
+    print(f"checked {len(every)} pictures, {len(faults)} faults")
     return not faults
 
 
@@ -182,11 +203,15 @@ def main():
     parser.add_argument("--list", type=pathlib.Path, default=here / "formulas.txt")
     parser.add_argument("--out", type=pathlib.Path, default=here)
     parser.add_argument("--qrc", type=pathlib.Path, default=here.parent / "formulas.qrc")
+    parser.add_argument("--scale", type=int, nargs="+", choices=(1,) + SCALES, default=[1, *SCALES],
+                        help="the sets to make: 1 the pictures themselves, N the same N times as large "
+                             "(NAME@Nx.png); all by default")
     parser.add_argument("--check", action="store_true", help="only verify the existing pictures")
     args = parser.parse_args()
     pictures = read_pictures(args.list)
     if not args.check:
-        make_pictures(pictures, args.out)
+        for scale in args.scale:
+            make_pictures(pictures, args.out, scale)
         write_resource_file(pictures, args.out, args.qrc)
     sys.exit(0 if check_pictures(pictures, args.out) else 1)
 

@@ -28,11 +28,19 @@ constexpr int kMemoWidth = 125;  // px
 constexpr int kMemoHeight = 41;  // px
 }  // namespace
 
-QImage formulaPicture(const QString& name) {
+QImage formulaPicture(const QString& name, double scale) {
     registerFormulaPictures();
     if (name.isEmpty())
         return QImage();
-    return QImage(QStringLiteral(":/formulas/") + name.toUpper());
+    const QString resource = QStringLiteral(":/formulas/") + name.toUpper();
+    if (scale <= 1.0)
+        return QImage(resource);
+    const int factor = scale <= 2.0 ? 2 : 4;
+    QImage larger(resource + QStringLiteral("@%1x").arg(factor));
+    if (larger.isNull())
+        return QImage(resource);
+    larger.setDevicePixelRatio(factor);
+    return larger;
 }
 
 FormulaView::FormulaView(QWidget* parent) : platform::MdiForm(QStringLiteral("Form4"), parent) {
@@ -89,9 +97,10 @@ void FormulaView::FormLeer() {
 void FormulaView::ShowFormula(const QString& name, bool resize) {
     ProgramState& s = state();
     if (s.n < 5) {
-        const QImage formula = formulaPicture(name);
+        const QImage formula = formulaPicture(name, devicePixelRatioF());
+        const QSize size = formula.deviceIndependentSize().toSize();
         if (resize)
-            setClientSize(formula.width() + 2, formula.height() + 2);
+            setClientSize(size.width() + 2, size.height() + 2);
         Memo1->hide();
         Memo1->repaint();
         Image1->show();

@@ -15,8 +15,11 @@ class QPlainTextEdit;
 namespace orbivis {
 
 // The formula picture of that name ("Formel21m1" finds FORMEL21M1, names
-// compare without regard to case); a null image when there is none.
-QImage formulaPicture(const QString& name);
+// compare without regard to case); a null image when there is none. For a
+// screen with `scale` device pixels to a window pixel above 1, the same
+// picture set twice or four times as large (the first at least as fine),
+// which knows its device pixel ratio.
+QImage formulaPicture(const QString& name, double scale = 1.0);
 
 // The formula view, window object "Form4": the explicit wave function as a picture for n < 5,
 // a short note for larger n.

@@ -7,6 +7,7 @@
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ColoredView.h"
 #include "orbivis/windows/DotIntensityView.h"
+#include "orbivis/windows/FormulaView.h"
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/ViewerMainWindow.h"
 #include "platform/Edit.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -68,6 +70,21 @@ TEST_F(ViewerDeviceScale, TheRadialAndSphericalPicturesHaveTheScreensDevicePixel
         if (scale == 2.0) {
             EXPECT_GT(twoByTwoBlocks(picture, qRgb(255, 255, 255)).mixedShare(), 0.25);
         }
+    }
+}
+
+// The formula window shows the formula set at least as finely as the
+// screen's device pixels, in the same window size as at scale 1.
+TEST_F(ViewerDeviceScale, TheFormulaIsShownAtTheScreensDevicePixels) {
+    const double scale = requestedScale();
+    auto* view = find<platform::MdiForm>(form, "Form4");
+    const QPixmap shown = find<QLabel>(view, "Image1")->pixmap();
+    const QImage plain = formulaPicture(QStringLiteral("Formel310"));
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), plain.size());
+    EXPECT_EQ(view->clientWidth(), plain.width() + 2);
+    EXPECT_GE(shown.devicePixelRatio(), scale);
+    if (scale == 2.0) {
+        EXPECT_GT(twoByTwoBlocks(shown.toImage(), qRgb(255, 255, 255)).mixedShare(), 0.25);
     }
 }
 

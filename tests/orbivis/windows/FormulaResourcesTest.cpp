@@ -85,11 +85,13 @@ INSTANTIATE_TEST_SUITE_P(AllStates, FormulaResourcesTest, ::testing::ValuesIn(kP
                              return std::string(info.param.name);
                          });
 
-TEST(FormulaResourcesListTest, HoldsExactlyOnePicturePerStateBelowNFive) {
+// One picture per state, and the same twice and four times as large.
+TEST(FormulaResourcesListTest, HoldsExactlyOnePicturePerStateBelowNFiveAndItsLargerSets) {
     registerFormulaResources();
     QStringList expected;
     for (const FormulaPicture& picture : kPictures)
-        expected << QLatin1String(picture.name);
+        for (const char* set : {"", "@2x", "@4x"})
+            expected << QLatin1String(picture.name) + QLatin1String(set);
     expected.sort();
     QStringList present = QDir(QStringLiteral(":/formulas")).entryList(QDir::Files);
     present.sort();

@@ -12,6 +12,8 @@
 #include "ViewTestSupport.h"
 #include "common/TestSupport.h"
 
+#include <string>
+
 namespace {
 
 using orbivis::FormulaView;
@@ -139,6 +141,35 @@ TEST(FormulaLookup, IgnoresCase) {
     EXPECT_EQ(orbivis::formulaPicture(QStringLiteral("formel21M1")), upper);
     EXPECT_TRUE(orbivis::formulaPicture(QStringLiteral("Formel500")).isNull());
     EXPECT_TRUE(orbivis::formulaPicture(QString()).isNull());
+}
+
+// Every formula for every n < 5 has its larger pictures for scaled screens:
+// the same size in window pixels, twice or four times the device pixels.
+TEST(FormulaLookup, EveryFormulaHasItsLargerPictures) {
+    const struct {
+        double scale;
+        int factor;
+    } cases[] = {{1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {2.5, 4}, {3.0, 4}, {4.0, 4}};
+    int formulas = 0;
+    for (int n = 1; n < 5; ++n)
+        for (int l = 0; l < n; ++l)
+            for (int m = -l; m <= l; ++m) {
+                const QString name = QStringLiteral("Formel%1%2%3")
+                                         .arg(n)
+                                         .arg(l)
+                                         .arg(m < 0 ? QStringLiteral("m%1").arg(-m) : QString::number(m));
+                const QImage plain = orbivis::formulaPicture(name);
+                ASSERT_FALSE(plain.isNull()) << name.toStdString();
+                ++formulas;
+                for (const auto& c : cases) {
+                    SCOPED_TRACE(name.toStdString() + " at " + std::to_string(c.scale));
+                    const QImage picture = orbivis::formulaPicture(name, c.scale);
+                    EXPECT_EQ(picture.devicePixelRatio(), c.factor);
+                    EXPECT_EQ(picture.size(), plain.size() * c.factor);
+                    EXPECT_EQ(picture.deviceIndependentSize().toSize(), plain.size());
+                }
+            }
+    EXPECT_EQ(formulas, 30);
 }
 
 }  // namespace
