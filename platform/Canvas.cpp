@@ -521,12 +521,13 @@ void Canvas::scaledEllipse(int x1, int y1, int x2, int y2, double fromAngle, dou
         return std::pair(inner.top + inner.columnTop[std::size_t(i)], inner.top + inner.columnBottom[std::size_t(i)]);
     };
     const bool filled = fill && brush.style == BrushStyle::Solid;
-    // Only an arc or a dotted pen needs each ring pixel's angle.
-    const bool everyAngle = sweep >= kFullTurn && !dotted();
+    // The whole ring is drawn unless it is an arc or dotted; only then does
+    // a ring pixel need its angle.
+    const bool wholeRing = sweep >= kFullTurn && !dotted();
     const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
     const double perimeter = dotted() ? double(ellipseOutline(outer).size()) : 0.0;
     auto onOutline = [&](int x, int y) {
-        if (everyAngle)
+        if (wholeRing)
             return true;
         double angle = std::atan2(-(y - cy), x - cx);
         if (angle < 0)
