@@ -143,16 +143,25 @@ namespace {
 QString languageOf(const QUrl& page) {
     return page.path().startsWith(pagePath(QString(), kGerman)) ? kGerman : kEnglish;
 }
+
+QString otherLanguage(const QString& language) { return language == kGerman ? kEnglish : kGerman; }
+
+// The resource path of the same page in the other language; empty when
+// there is no such page.
+QString translatedPage(const QUrl& page) {
+    const QString fileName = QFileInfo(page.path()).fileName();
+    const QString path = pagePath(fileName, otherLanguage(languageOf(page)));
+    return !fileName.isEmpty() && QFile::exists(QStringLiteral(":") + path) ? path : QString();
+}
 }  // namespace
 
 QString HelpViewer::shownLanguage() const { return languageOf(source()); }
 
 void HelpViewer::switchLanguage() {
-    const QString other = shownLanguage() == kGerman ? kEnglish : kGerman;
-    setHelpLanguage(other);
+    setHelpLanguage(otherLanguage(shownLanguage()));
     QUrl url = source();
-    const QString path = pagePath(QFileInfo(url.path()).fileName(), other);
-    if (url.isEmpty() || !QFile::exists(QStringLiteral(":") + path))
+    const QString path = translatedPage(url);
+    if (path.isEmpty())
         return;
     url.setPath(path);
     setSource(url);  // the fragment takes the page to the same heading
@@ -164,13 +173,11 @@ bool HelpViewer::printPage(QPrinter& printer) { return printDocument(*document()
 // source() still names the page before while the change is reported).
 void HelpViewer::followShownLanguage(const QUrl& shown) {
     const bool german = languageOf(shown) == kGerman;
-    const QString fileName = QFileInfo(shown.path()).fileName();
     languageButton_->setText(german ? QStringLiteral("English") : QStringLiteral("Deutsch"));
     languageButton_->setToolTip(german ? QStringLiteral("Diese Seite auf Englisch zeigen")
                                        : QStringLiteral("Show this page in German"));
     languageButton_->setAccessibleName(languageButton_->toolTip());
-    languageButton_->setEnabled(!fileName.isEmpty() &&
-                                QFile::exists(QStringLiteral(":") + pagePath(fileName, german ? kEnglish : kGerman)));
+    languageButton_->setEnabled(!translatedPage(shown).isEmpty());
     printButton_->setText(german ? QStringLiteral("Drucken...") : QStringLiteral("Print..."));
     printButton_->setToolTip(german ? QStringLiteral("Diese Seite drucken (Strg+P)")
                                     : QStringLiteral("Print this page (Ctrl+P)"));
