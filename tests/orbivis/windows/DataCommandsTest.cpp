@@ -2,11 +2,11 @@
 // spherical window give the numbers of the state they show; the other
 // pictures have no table.
 
+#include "ViewerWindowFixture.h"
 #include "common/TestSupport.h"
 #include "orbivis/physics/DataTables.h"
 #include "orbivis/physics/ProgramState.h"
 #include "orbivis/windows/ViewerMainWindow.h"
-#include "platform/Edit.h"
 #include "platform/FileChooser.h"
 #include "platform/MdiForm.h"
 
@@ -27,32 +27,14 @@ namespace {
 
 using testsupport::find;
 
-class ViewerDataCommands : public ::testing::Test {
+class ViewerDataCommands : public ViewerWindowFixture {
 protected:
-    void SetUp() override {
-        form = StartOrbivis();
-        form->Timer1->stop();
-        find<QAction>(form, "NormalEinstellung1")->trigger();
-        find<platform::Edit>(form, "Edit1")->assignText("3");
-        find<platform::Edit>(form, "Edit2")->assignText("1");
-        find<platform::Edit>(form, "Edit3")->assignText("0");
-        find<QPushButton>(form, "Button1")->click();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        platform::setFileChooser({});
-        delete form;
-    }
-
     void activate(const char* view) {
         auto* picture = find<platform::MdiForm>(form, view);
         picture->frame()->mdiArea()->setActiveSubWindow(picture->frame());
         QApplication::processEvents();
     }
     QString decimalPoint() const { return QLocale::system().decimalPoint(); }
-
-    testsupport::RecordingNotifier notifier;
-    ViewerMainWindow* form = nullptr;
 };
 
 TEST_F(ViewerDataCommands, TheRadialAndSphericalWindowsCopyTheirStatesNumbers) {

@@ -2,6 +2,7 @@
 // units. The test command runs this suite once at the screen's own scale
 // and again with QT_SCALE_FACTOR 2 and 1.5 (ctest DeviceScale.*).
 
+#include "ViewerWindowFixture.h"
 #include "common/DeviceScale.h"
 #include "common/TestSupport.h"
 #include "orbivis/physics/ProgramState.h"
@@ -10,7 +11,6 @@
 #include "orbivis/windows/FormulaView.h"
 #include "orbivis/windows/ReliefView.h"
 #include "orbivis/windows/ViewerMainWindow.h"
-#include "platform/Edit.h"
 #include "platform/MdiForm.h"
 #include "platform/numbers/Random.h"
 
@@ -36,23 +36,7 @@ using testsupport::printedPictures;
 using testsupport::requestedScale;
 using testsupport::twoByTwoBlocks;
 
-class ViewerDeviceScale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form = StartOrbivis();
-        form->Timer1->stop();
-        find<QAction>(form, "NormalEinstellung1")->trigger();
-        find<platform::Edit>(form, "Edit1")->assignText("3");
-        find<platform::Edit>(form, "Edit2")->assignText("1");
-        find<platform::Edit>(form, "Edit3")->assignText("0");
-        find<QPushButton>(form, "Button1")->click();
-        QApplication::processEvents();
-    }
-    void TearDown() override { delete form; }
-
-    testsupport::RecordingNotifier notifier;
-    ViewerMainWindow* form = nullptr;
-};
+class ViewerDeviceScale : public ViewerWindowFixture {};
 
 TEST_F(ViewerDeviceScale, TheRadialAndSphericalPicturesHaveTheScreensDevicePixels) {
     const double scale = requestedScale();
