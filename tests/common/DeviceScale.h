@@ -8,6 +8,7 @@
 #include "platform/MdiForm.h"
 #include "platform/PrintToFit.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QWidget>
 
@@ -43,6 +44,14 @@ inline BlockCounts twoByTwoBlocks(const QImage& picture, QRgb background) {
             blocks.mixed += !(a == b && b == c && c == d);
         }
     return blocks;
+}
+
+// Expects `picture` to hold `form`'s client area at `scale` device pixels
+// to a window unit, and to know that ratio.
+inline void expectClientAtScale(const platform::MdiForm& form, const QImage& picture, double scale) {
+    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
+    EXPECT_EQ(picture.width(), int(std::lround(form.clientWidth() * scale)));
+    EXPECT_EQ(picture.height(), int(std::lround(form.clientHeight() * scale)));
 }
 
 // Prints `client` (a main window's client area) at twice the screen's

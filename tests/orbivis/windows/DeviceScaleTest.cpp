@@ -45,9 +45,7 @@ TEST_F(ViewerDeviceScale, TheRadialAndSphericalPicturesHaveTheScreensDevicePixel
         auto* view = find<platform::MdiForm>(form, name);
         ASSERT_DOUBLE_EQ(view->devicePixelRatioF(), scale) << "the screen's scale is the one asked for";
         const QImage& picture = view->picture;
-        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
-        EXPECT_EQ(picture.width(), int(std::lround(view->clientWidth() * scale)));
-        EXPECT_EQ(picture.height(), int(std::lround(view->clientHeight() * scale)));
+        testsupport::expectClientAtScale(*view, picture, scale);
         // At scale 2 the curve, the axes' slanted arrow heads and the
         // letters are drawn at the device pixels, not as doubled window
         // pixels (then no block would be mixed).

@@ -46,9 +46,7 @@ TEST_F(CountingDeviceScale, TheGraphAndThePolarDiagramHaveTheScreensDevicePixels
         auto* form = find<platform::MdiForm>(main, view.name);
         ASSERT_DOUBLE_EQ(form->devicePixelRatioF(), scale) << "the screen's scale is the one asked for";
         const QImage& picture = form->picture;
-        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
-        EXPECT_EQ(picture.width(), int(std::lround(form->clientWidth() * scale)));
-        EXPECT_EQ(picture.height(), int(std::lround(form->clientHeight() * scale)));
+        testsupport::expectClientAtScale(*form, picture, scale);
         if (scale == 2.0) {
             EXPECT_GT(twoByTwoBlocks(picture, view.background).mixedShare(), 0.1)
                 << "drawn at the device pixels, not doubled";
@@ -96,9 +94,7 @@ TEST_F(CountingDeviceScale, TheTrajectoryViewHasTheScreensDevicePixels) {
     auto* view = main->Berechnungwindow.data();
     ASSERT_DOUBLE_EQ(view->devicePixelRatioF(), scale);
     const QImage& picture = view->picture;
-    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
-    EXPECT_EQ(picture.width(), int(std::lround(view->clientWidth() * scale)));
-    EXPECT_EQ(picture.height(), int(std::lround(view->clientHeight() * scale)));
+    testsupport::expectClientAtScale(*view, picture, scale);
     EXPECT_EQ(view->Image1.image.size(), picture.size());
     if (scale == 2.0) {
         EXPECT_GT(twoByTwoBlocks(picture, qRgb(255, 255, 255)).mixedShare(), 0.1)
@@ -119,9 +115,7 @@ TEST_F(CountingDeviceScale, TheSetUpAndTheScreenHaveTheScreensDevicePixels) {
         SCOPED_TRACE(form->objectName().toStdString());
         ASSERT_DOUBLE_EQ(form->devicePixelRatioF(), scale);
         const QImage& picture = form->picture;
-        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scale);
-        EXPECT_EQ(picture.width(), int(std::lround(form->clientWidth() * scale)));
-        EXPECT_EQ(picture.height(), int(std::lround(form->clientHeight() * scale)));
+        testsupport::expectClientAtScale(*form, picture, scale);
         if (scale == 2.0) {
             EXPECT_GT(twoByTwoBlocks(picture, qRgb(0, 0, 0)).mixedShare(), 0.1)
                 << "drawn at the device pixels, not doubled";
